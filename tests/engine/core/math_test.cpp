@@ -54,3 +54,24 @@ TEST(EnumNames, NamesValuesAndOrder) {
 }
 
 }  // namespace engine
+
+#include "engine/core/random.h"
+
+namespace engine {
+
+TEST(Random, RangesAndSeeding) {
+    Random::InitState(7);
+    const float first = Random::Value();
+    Random::InitState(7);
+    EXPECT_EQ(Random::Value(), first);
+    for (int i = 0; i < 1000; ++i) {
+        const int pick = Random::Range(3, 5);
+        EXPECT_TRUE(pick == 3 || pick == 4);
+        const float f = Random::Range(1.0f, 2.0f);
+        EXPECT_TRUE(f >= 1.0f && f <= 2.0f);
+    }
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    EXPECT_EQ(Random::Range(1.0f, 1.0f), 1.0f);
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/core/random.h"
+
+#include <chrono>
+#include <random>
+
+namespace engine {
+namespace {
+
+std::mt19937_64& Generator() {
+    static std::mt19937_64 generator(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    return generator;
+}
+
+}  // namespace
+
+void Random::InitState(std::uint64_t seed) { Generator().seed(seed); }
+
+float Random::Value() {
+    // 24 random bits over 2^24 - 1 so that both 0 and 1 can come out.
+    const auto bits = static_cast<std::uint32_t>(Generator()() >> 40);
+    return static_cast<float>(bits) / static_cast<float>((1u << 24) - 1u);
+}
+
+float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+
+int Random::Range(int min, int max) {
+    if (max <= min) return min;
+    std::uniform_int_distribution<std::int64_t> pick(min, static_cast<std::int64_t>(max) - 1);
+    return static_cast<int>(pick(Generator()));
+}
+
+}  // namespace engine
