@@ -1,0 +1,102 @@
+#include "engine/prefs/file_backend.h"
+
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/prefs/file_io.h"
+#include "engine/prefs/preference_document.h"
+#include "engine/prefs/preference_value_json.h"
+
+namespace engine {
+namespace {
+
+// Enough for years of damaged starts; past this the file is left where it is.
+constexpr int kMaxDamagedCopies = 1000;
+
+std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
+
+}  // namespace
+
+FileBackend::FileBackend(std::filesystem::path folder)
+    : folder_(std::move(folder)), file_(folder_ / kPreferencesFileName) {}
+
+PreferenceTable FileBackend::Load() {
+    fileMustBeKept_ = false;
+    try {
+        return ReadFile();
+    } catch (const std::exception& error) {
+        fileMustBeKept_ = true;
+        Log::Error("[Preferences] Cannot load " + Quoted(file_) + " (" + error.what() +
+                   "); it stays untouched and preferences start empty");
+        return {};
+    }
+}
+
+PreferenceTable FileBackend::ReadFile() {
+    std::string bytes;
+    if (const std::error_code error = ReadWholeFile(file_, bytes)) {
+        // No file there, also when some folder on the way is a plain file: Store reports that.
+        if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) return {};
+        fileMustBeKept_ = true;
+        Log::Error("[Preferences] Cannot read " + Quoted(file_) + " (" + error.message() +
+                   "); it stays untouched and preferences start empty");
+        return {};
+    }
+    try {
+        return DecodePreferences(nlohmann::ordered_json::parse(bytes));
+    } catch (const nlohmann::json::exception& error) {
+        KeepDamagedFileAside(bytes, error.what());
+    } catch (const PreferenceFormatError& error) {
+        KeepDamagedFileAside(bytes, error.what());
+    }
+    return {};
+}
+
+void FileBackend::KeepDamagedFileAside(const std::string& bytes, const std::string& reason) {
+    std::error_code error;
+    for (int attempt = 0; attempt < kMaxDamagedCopies; ++attempt) {
+        const std::filesystem::path copy = DamagedCopyPath(attempt);
+        error = WriteNewFile(copy, bytes);
+        if (error == std::errc::file_exists) continue;
+        if (error) break;
+        // The copy is on the disk, so the damaged file can go and the next start is clean; if it
+        // cannot, the next save replaces it, which is safe now.
+        std::error_code ignored;
+        std::filesystem::remove(file_, ignored);
+        Log::Error("[Preferences] Damaged file " + Quoted(file_) + " (" + reason + ") kept aside as " +
+                   Quoted(copy) + "; preferences start empty");
+        return;
+    }
+    fileMustBeKept_ = true;
+    Log::Error("[Preferences] Damaged file " + Quoted(file_) + " (" + reason + ") could not be kept aside (" +
+               (error ? error.message() : "too many copies") + "); it stays untouched and preferences start empty");
+}
+
+std::filesystem::path FileBackend::DamagedCopyPath(int attempt) const {
+    std::string name = file_.string() + ".bad";
+    if (attempt > 0) name += "." + std::to_string(attempt);
+    return name;
+}
+
+bool FileBackend::Store(const PreferenceTable& table) {
+    if (fileMustBeKept_) {
+        Log::Error("[Preferences] Not saved: " + Quoted(file_) + " holds preferences that could not be read or kept aside");
+        return false;
+    }
+    std::string failure;
+    try {
+        std::error_code error;
+        std::filesystem::create_directories(folder_, error);
+        if (!error) error = ReplaceFileAtomically(file_, EncodePreferences(table).dump(2) + "\n");
+        if (!error) return true;
+        failure = error.message();
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    Log::Error("[Preferences] Cannot save " + Quoted(file_) + ": " + failure);
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/prefs/preference_document.h"
+
+#include <string>
+
+#include "engine/prefs/preference_value_json.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kVersionMember = "version";
+constexpr const char* kEntriesMember = "entries";
+constexpr const char* kKeyMember = "key";
+constexpr const char* kTypeMember = "type";
+constexpr const char* kValueMember = "value";
+constexpr const char* kIntType = "int";
+constexpr const char* kFloatType = "float";
+constexpr const char* kStringType = "string";
+
+struct ValueEncoder {
+    nlohmann::ordered_json& entry;
+    void operator()(std::int32_t value) const {
+        entry[kTypeMember] = kIntType;
+        entry[kValueMember] = value;
+    }
+    void operator()(float value) const {
+        entry[kTypeMember] = kFloatType;
+        entry[kValueMember] = EncodeFloat(value);
+    }
+    void operator()(const std::string& value) const {
+        entry[kTypeMember] = kStringType;
+        entry[kValueMember] = EncodeText(value);
+    }
+};
+
+const nlohmann::ordered_json& Member(const nlohmann::ordered_json& object, const char* name) {
+    auto found = object.find(name);
+    if (found == object.end()) throw PreferenceFormatError(std::string("missing \"") + name + "\"");
+    return *found;
+}
+
+PreferenceValue DecodeValue(const nlohmann::ordered_json& entry) {
+    const auto& type = Member(entry, kTypeMember);
+    const auto& value = Member(entry, kValueMember);
+    if (type == kIntType) return DecodeInt(value);
+    if (type == kFloatType) return DecodeFloat(value);
+    if (type == kStringType) return DecodeText(value);
+    throw PreferenceFormatError("unknown type " + type.dump());
+}
+
+}  // namespace
+
+nlohmann::ordered_json EncodePreferences(const PreferenceTable& table) {
+    auto entries = nlohmann::ordered_json::array();
+    for (const auto& [key, value] : table.Entries()) {
+        nlohmann::ordered_json entry{{kKeyMember, EncodeText(key)}};
+        std::visit(ValueEncoder{entry}, value);
+        entries.push_back(std::move(entry));
+    }
+    return nlohmann::ordered_json{{kVersionMember, kPreferenceFormatVersion}, {kEntriesMember, std::move(entries)}};
+}
+
+PreferenceTable DecodePreferences(const nlohmann::ordered_json& document) {
+    if (!document.is_object()) throw PreferenceFormatError("the document is not an object");
+    const auto& version = Member(document, kVersionMember);
+    if (version != kPreferenceFormatVersion) throw PreferenceFormatError("unknown version " + version.dump());
+    const auto& entries = Member(document, kEntriesMember);
+    if (!entries.is_array()) throw PreferenceFormatError("\"entries\" is not an array");
+
+    PreferenceTable table;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& entry = entries[i];
+        try {
+            if (!entry.is_object()) throw PreferenceFormatError("not an object");
+            table.Set(DecodeText(Member(entry, kKeyMember)), DecodeValue(entry));
+        } catch (const PreferenceFormatError& error) {
+            throw PreferenceFormatError("entry " + std::to_string(i) + ": " + error.what());
+        }
+    }
+    return table;
+}
+
+}  // namespace engine
