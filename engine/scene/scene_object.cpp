@@ -1,0 +1,41 @@
+#include "engine/scene/scene_object.h"
+
+#include "engine/scene/component.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+SceneObject::SceneObject(std::string name, Scene* scene)
+    : name_(std::move(name)), scene_(scene), transform_(*this) {}
+
+SceneObject::~SceneObject() = default;
+
+bool SceneObject::ActiveInHierarchy() const {
+    for (const Transform* t = &transform_; t; t = t->Parent()) {
+        if (!t->Owner().activeSelf_) return false;
+    }
+    return true;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (active == activeSelf_ || IsDestroyed()) return;
+    const bool wasActive = ActiveInHierarchy();
+    activeSelf_ = active;
+    if (wasActive != ActiveInHierarchy()) World::Current().OnActiveChanged(*this, wasActive);
+}
+
+Component* SceneObject::AddComponent(std::shared_ptr<Component> component) {
+    Component* raw = component.get();
+    Attach(std::move(component));
+    return raw;
+}
+
+void SceneObject::Attach(std::shared_ptr<Component> component) {
+    component->owner_ = this;
+    components_.push_back(component);
+    World::Current().OnComponentAttached(*component);
+}
+
+bool SceneObject::IsLive(const Component& component) { return !component.IsDestroyed(); }
+
+}  // namespace engine

@@ -1,0 +1,469 @@
+#include "engine/scene/world.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+#include <unordered_set>
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/guard.h"
+
+namespace engine {
+namespace {
+
+World* current = nullptr;
+
+bool RunsBefore(const Component* a, const Component* b) {
+    const int orderA = a->ExecutionOrder();
+    const int orderB = b->ExecutionOrder();
+    return orderA != orderB ? orderA < orderB : a->InstanceId() < b->InstanceId();
+}
+
+void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out) {
+    out.push_back(&object);
+    for (Transform* child : object.GetTransform().Children()) CollectSubtree(child->Owner(), out);
+}
+
+std::vector<Component*> ComponentsOf(const std::vector<SceneObject*>& objects) {
+    std::vector<Component*> components;
+    for (SceneObject* object : objects) {
+        for (const auto& component : object->Components()) {
+            if (!component->IsDestroyed()) components.push_back(component.get());
+        }
+    }
+    return components;
+}
+
+}  // namespace
+
+bool World::IsPendingDestroy(const Component& component) {
+    return component.destroyPending_ || component.GetSceneObject().IsDestroyPending();
+}
+
+World::World() : scenes_(*this) {
+    previous_ = current;
+    current = this;
+    Time::MutableState() = Time::State{};
+    Application::MutableState() = Application::State{};
+}
+
+World::~World() {
+    DestroyEverything();
+    current = previous_;
+}
+
+World& World::Current() {
+    if (!current) throw std::logic_error("no engine World exists");
+    return *current;
+}
+
+bool World::HasCurrent() { return current != nullptr; }
+
+Scene& World::DefaultSceneForNewObjects() {
+    if (!buildTargets_.empty()) return *buildTargets_.back();
+    if (Scene* active = scenes_.ActiveScene()) return *active;
+    return scenes_.CreateScene("Untitled");
+}
+
+SceneObject& World::NewObject(std::string name, Scene& scene) {
+    auto object = std::make_shared<SceneObject>(std::move(name), &scene);
+    scene.objects_.push_back(object);
+    return *object;
+}
+
+SceneObject& World::CreateObject(std::string name, Scene* scene) {
+    return NewObject(std::move(name), scene ? *scene : DefaultSceneForNewObjects());
+}
+
+SceneObject* World::Instantiate(const ObjectTemplate& objectTemplate, Transform* parent) {
+    const TemplateBuilder* builder = templates_.Find(objectTemplate.name);
+    if (!builder) {
+        Log::Error("The object template '" + objectTemplate.name + "' is not registered");
+        return nullptr;
+    }
+    SceneObject* copy = nullptr;
+    const TemplateBuilder build = *builder;
+    Build([&] {
+        copy = &CreateObject(objectTemplate.name + "(Clone)", parent ? parent->Owner().GetScene() : nullptr);
+        build(*copy);
+        if (parent) copy->GetTransform().SetParent(parent, false);
+    });
+    return copy;
+}
+
+SceneObject* World::Instantiate(const ObjectTemplate& objectTemplate, Vector3 position, Quaternion rotation,
+                                Transform* parent) {
+    const TemplateBuilder* builder = templates_.Find(objectTemplate.name);
+    if (!builder) {
+        Log::Error("The object template '" + objectTemplate.name + "' is not registered");
+        return nullptr;
+    }
+    SceneObject* copy = nullptr;
+    const TemplateBuilder build = *builder;
+    Build([&] {
+        copy = &CreateObject(objectTemplate.name + "(Clone)", parent ? parent->Owner().GetScene() : nullptr);
+        build(*copy);
+        if (parent) copy->GetTransform().SetParent(parent, false);
+        copy->GetTransform().SetPosition(position);
+        copy->GetTransform().SetRotation(rotation);
+    });
+    return copy;
+}
+
+void World::Build(const std::function<void()>& fn) {
+    ++buildDepth_;
+    try {
+        fn();
+    } catch (...) {
+        --buildDepth_;
+        throw;
+    }
+    if (--buildDepth_ > 0) return;
+    std::vector<Component*> components;
+    for (auto& ref : builtComponents_) {
+        if (Component* component = ref.Get()) components.push_back(component);
+    }
+    builtComponents_.clear();
+    Activate(std::move(components));
+}
+
+void World::Activate(std::vector<Component*> components) {
+    std::stable_sort(components.begin(), components.end(), RunsBefore);
+    std::vector<Ref<Component>> refs(components.begin(), components.end());
+    for (auto& ref : refs) {
+        Component* component = ref.Get();
+        if (component && !component->awoken_ && component->GetSceneObject().ActiveInHierarchy()) Wake(*component);
+    }
+    for (auto& ref : refs) {
+        Component* component = ref.Get();
+        if (component && component->awoken_ && component->IsActiveAndEnabled() && !component->enableCalled_) {
+            Enable(*component);
+        }
+    }
+}
+
+void World::Wake(Component& component) {
+    component.awoken_ = true;
+    CallGuarded(&component.GetSceneObject(), [&] { component.Awake(); });
+}
+
+void World::Enable(Component& component) {
+    component.enableCalled_ = true;
+    CallGuarded(&component.GetSceneObject(), [&] { component.OnEnable(); });
+    QueueStart(component);
+}
+
+void World::Disable(Component& component) {
+    if (!component.enableCalled_) return;
+    component.enableCalled_ = false;
+    CallGuarded(&component.GetSceneObject(), [&] { component.OnDisable(); });
+}
+
+void World::QueueStart(Component& component) {
+    if (component.started_ || component.startQueued_) return;
+    component.startQueued_ = true;
+    startQueue_.emplace_back(&component);
+}
+
+void World::OnComponentAttached(Component& component) {
+    attached_.emplace_back(&component);
+    if (buildDepth_ > 0) {
+        builtComponents_.emplace_back(&component);
+        return;
+    }
+    if (!component.GetSceneObject().ActiveInHierarchy()) return;
+    Activate({&component});
+}
+
+void World::OnActiveChanged(SceneObject& object, bool wasActiveInHierarchy) {
+    if (buildDepth_ > 0) {
+        // Objects made in this build are woken when it ends; others must wake now.
+        if (!object.ActiveInHierarchy()) return;
+    }
+    std::vector<SceneObject*> subtree;
+    CollectSubtree(object, subtree);
+    if (object.ActiveInHierarchy()) {
+        if (buildDepth_ > 0) return;
+        Activate(ComponentsOf(subtree));
+        return;
+    }
+    if (!wasActiveInHierarchy) return;
+    std::vector<Ref<Component>> refs;
+    for (Component* component : ComponentsOf(subtree)) refs.emplace_back(component);
+    for (auto& ref : refs) {
+        if (Component* component = ref.Get()) {
+            Disable(*component);
+            component->StopAllRoutines();
+        }
+    }
+}
+
+void World::OnEnabledChanged(Component& component) {
+    if (buildDepth_ > 0 || !component.awoken_ || !component.GetSceneObject().ActiveInHierarchy()) return;
+    if (component.Enabled()) Enable(component);
+    else Disable(component);
+}
+
+void World::MergeAttached() {
+    for (auto& ref : attached_) {
+        if (Component* component = ref.Get()) {
+            ordered_.insert(std::upper_bound(ordered_.begin(), ordered_.end(), component, RunsBefore), component);
+        }
+    }
+    attached_.clear();
+}
+
+void World::RunStarts() {
+    std::vector<Ref<Component>> queue;
+    queue.swap(startQueue_);
+    std::stable_sort(queue.begin(), queue.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+        if (!a.Get() || !b.Get()) return a.Get() != nullptr && b.Get() == nullptr;
+        return RunsBefore(a.Get(), b.Get());
+    });
+    for (auto& ref : queue) {
+        Component* component = ref.Get();
+        if (!component) continue;
+        component->startQueued_ = false;
+        if (component->started_ || !component->IsActiveAndEnabled() || IsPendingDestroy(*component)) continue;
+        component->started_ = true;
+        CallGuarded(&component->GetSceneObject(), [&] { component->Start(); });
+    }
+}
+
+void World::RunPass(Pass pass) {
+    const size_t count = ordered_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = ordered_[i];
+        if (component->IsDestroyed() || !component->started_ || !component->IsActiveAndEnabled() ||
+            IsPendingDestroy(*component)) {
+            continue;
+        }
+        CallGuarded(&component->GetSceneObject(), [&] {
+            switch (pass) {
+                case Pass::Update: component->Update(); break;
+                case Pass::FixedUpdate: component->FixedUpdate(); break;
+                case Pass::LateUpdate: component->LateUpdate(); break;
+            }
+        });
+    }
+}
+
+void World::StepComponentRoutines(Component& component, RoutineState* only) {
+    std::vector<std::shared_ptr<RoutineState>> states = component.routines_;
+    for (auto& state : states) {
+        if ((only && state.get() != only) || state->stopped || state->routine.Done()) continue;
+        state->running = true;
+        const bool ok = CallGuarded(&component.GetSceneObject(), [&] { state->routine.Step(); });
+        state->running = false;
+        if (!ok) state->stopped = true;
+        if (auto error = state->routine.Error()) {
+            LogEscapedException(error, &component.GetSceneObject());
+            state->stopped = true;
+        }
+    }
+    component.PruneRoutines();
+}
+
+void World::RunRoutines() {
+    std::vector<Ref<Component>> owners;
+    for (Component* component : ordered_) {
+        if (!component->routines_.empty()) owners.emplace_back(component);
+    }
+    for (auto& ref : attached_) {
+        if (ref && !ref->routines_.empty()) owners.push_back(ref);
+    }
+    for (auto& ref : owners) {
+        Component* component = ref.Get();
+        if (component && component->GetSceneObject().ActiveInHierarchy() && !IsPendingDestroy(*component)) {
+            StepComponentRoutines(*component);
+        }
+    }
+}
+
+World::HookId World::AddHook(FrameStage stage, std::function<void()> hook) {
+    hooks_.push_back({nextHookId_, stage, std::move(hook)});
+    return nextHookId_++;
+}
+
+void World::RemoveHook(HookId id) {
+    std::erase_if(hooks_, [id](const Hook& hook) { return hook.id == id; });
+}
+
+void World::RunHooks(FrameStage stage) {
+    std::vector<HookId> ids;
+    for (const Hook& hook : hooks_) {
+        if (hook.stage == stage) ids.push_back(hook.id);
+    }
+    for (HookId id : ids) {
+        auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& hook) { return hook.id == id; });
+        if (it == hooks_.end()) continue;
+        const std::function<void()> fn = it->fn;  // the hook may add or remove hooks
+        CallGuarded(nullptr, fn);
+    }
+}
+
+void World::Step(float unscaledDeltaSeconds) {
+    inFrame_ = true;
+    Time::State& time = Time::MutableState();
+    time.inFrame = true;
+    const float unscaled = std::max(0.0f, unscaledDeltaSeconds);
+    time.unscaledDeltaTime = unscaled;
+    time.unscaledTime += unscaled;
+    time.deltaTime = std::min(unscaled, kMaximumDeltaTime) * time.timeScale;
+    time.time += time.deltaTime;
+
+    MergeAttached();
+    RunStarts();
+    RunHooks(FrameStage::Input);
+
+    fixedAccumulator_ += time.deltaTime;
+    while (fixedAccumulator_ + 1e-6 >= time.fixedDeltaTime) {
+        fixedAccumulator_ -= time.fixedDeltaTime;
+        time.inFixedStep = true;
+        RunPass(Pass::FixedUpdate);
+        RunHooks(FrameStage::PhysicsStep);
+        RunHooks(FrameStage::Contacts);
+        time.inFixedStep = false;
+    }
+
+    RunHooks(FrameStage::Tick);
+    RunPass(Pass::Update);
+    RunRoutines();
+    RunHooks(FrameStage::Tweens);
+    RunPass(Pass::LateUpdate);
+    FlushDestroyed();
+    scenes_.ProcessPending();
+    RunHooks(FrameStage::Render);
+    RunHooks(FrameStage::Present);
+    ++time.frameCount;
+    time.inFrame = false;
+    inFrame_ = false;
+}
+
+void World::Destroy(SceneObject& object) {
+    if (object.IsDestroyed()) return;
+    std::vector<SceneObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (SceneObject* member : subtree) member->destroyPending_ = true;
+    destroyObjects_.emplace_back(&object);
+}
+
+void World::Destroy(Component& component) {
+    if (component.IsDestroyed()) return;
+    component.destroyPending_ = true;
+    destroyComponents_.emplace_back(&component);
+}
+
+void World::FlushDestroyed() {
+    std::vector<std::shared_ptr<SceneObject>> objects;
+    std::vector<std::shared_ptr<Component>> components;
+    for (auto& ref : destroyObjects_) {
+        if (SceneObject* object = ref.Get()) {
+            objects.push_back(std::static_pointer_cast<SceneObject>(object->shared_from_this()));
+        }
+    }
+    for (auto& ref : destroyComponents_) {
+        if (Component* component = ref.Get()) {
+            components.push_back(std::static_pointer_cast<Component>(component->shared_from_this()));
+        }
+    }
+    destroyObjects_.clear();
+    destroyComponents_.clear();
+    if (!objects.empty() || !components.empty()) DestroyBatch(std::move(objects), std::move(components));
+}
+
+void World::DestroyBatch(std::vector<std::shared_ptr<SceneObject>> roots, std::vector<std::shared_ptr<Component>> loose) {
+    // Every disable and destroy call of the batch (and of destroys they ask for) runs before
+    // anything is freed, so they may still use each other.
+    std::vector<std::shared_ptr<SceneObject>> objects;
+    std::vector<std::shared_ptr<Component>> components;
+    std::unordered_set<const Object*> seen;
+    while (!roots.empty() || !loose.empty()) {
+        std::vector<std::shared_ptr<Component>> round;
+        for (auto& root : roots) {
+            std::vector<SceneObject*> subtree;
+            CollectSubtree(*root, subtree);
+            for (SceneObject* member : subtree) {
+                if (!seen.insert(member).second) continue;
+                member->destroyPending_ = true;
+                objects.push_back(std::static_pointer_cast<SceneObject>(member->shared_from_this()));
+                for (const auto& component : member->Components()) {
+                    if (seen.insert(component.get()).second) round.push_back(component);
+                }
+            }
+        }
+        for (auto& component : loose) {
+            if (seen.insert(component.get()).second) round.push_back(component);
+        }
+        roots.clear();
+        loose.clear();
+        for (auto& component : round) {
+            component->destroyPending_ = true;
+            Disable(*component);
+            if (component->awoken_) CallGuarded(&component->GetSceneObject(), [&] { component->OnDestroy(); });
+            component->StopAllRoutines();
+        }
+        components.insert(components.end(), round.begin(), round.end());
+        // Destroys asked for by the calls above join this batch.
+        for (auto& ref : destroyObjects_) {
+            if (SceneObject* object = ref.Get()) roots.push_back(std::static_pointer_cast<SceneObject>(object->shared_from_this()));
+        }
+        for (auto& ref : destroyComponents_) {
+            if (Component* component = ref.Get()) loose.push_back(std::static_pointer_cast<Component>(component->shared_from_this()));
+        }
+        destroyObjects_.clear();
+        destroyComponents_.clear();
+    }
+
+    for (auto& component : components) component->MarkDestroyed();
+    for (auto& object : objects) object->MarkDestroyed();
+    std::erase_if(ordered_, [](const Component* component) { return component->IsDestroyed(); });
+    for (auto& component : components) {
+        auto& list = component->GetSceneObject().components_;
+        std::erase_if(list, [&](const auto& held) { return held == component; });
+    }
+    for (auto& object : objects) {
+        Transform& transform = object->GetTransform();
+        if (Transform* parent = transform.Parent(); parent && !parent->Owner().IsDestroyed()) parent->DetachChild(&transform);
+        if (Scene* scene = object->GetScene()) {
+            std::erase_if(scene->objects_, [&](const auto& held) { return held == object; });
+        }
+    }
+}
+
+void World::DestroyEverything() {
+    std::vector<std::shared_ptr<SceneObject>> all;
+    for (Scene* scene : scenes_.ScenesWithObjects()) all.insert(all.end(), scene->objects_.begin(), scene->objects_.end());
+    DestroyBatch(std::move(all), {});
+}
+
+void World::SetFocus(bool focused) {
+    Application::MutableState().focused = focused;
+    for (Component* component : std::vector<Component*>(ordered_)) {
+        if (!component->IsDestroyed() && component->IsActiveAndEnabled()) {
+            CallGuarded(&component->GetSceneObject(), [&] { component->OnApplicationFocus(focused); });
+        }
+    }
+}
+
+void World::SetPaused(bool paused) {
+    for (Component* component : std::vector<Component*>(ordered_)) {
+        if (!component->IsDestroyed() && component->IsActiveAndEnabled()) {
+            CallGuarded(&component->GetSceneObject(), [&] { component->OnApplicationPause(paused); });
+        }
+    }
+}
+
+void World::NotifyQuit() {
+    MergeAttached();
+    for (Component* component : std::vector<Component*>(ordered_)) {
+        if (!component->IsDestroyed() && component->IsActiveAndEnabled()) {
+            CallGuarded(&component->GetSceneObject(), [&] { component->OnApplicationQuit(); });
+        }
+    }
+    Application::MutableState().quitting = true;
+}
+
+}  // namespace engine

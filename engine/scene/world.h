@@ -1,0 +1,151 @@
+#pragma once
+// The running game world: scenes and their objects, the component life calls and the frame.
+// One World is current at a time (the game's, or a test's); it resets Time on creation.
+//
+// One frame, World::Step(unscaledDelta):
+//   1. time advances (scaled by Time::TimeScale, the delta capped at kMaximumDeltaTime)
+//   2. Start of every component queued for it, in execution order
+//   3. Input hooks
+//   4. fixed steps, 0.02 s of scaled time each by accumulator:
+//      FixedUpdate of components -> PhysicsStep hooks -> Contacts hooks
+//   5. Tick hooks (the injection container's per-frame ticks)
+//   6. Update of components
+//   7. routines
+//   8. Tweens hooks
+//   9. LateUpdate of components
+//  10. end-of-frame destruction, then scene loads asked for during the frame
+//  11. Render hooks, then Present hooks
+// Components run in execution order (lower first), ties in creation order. Components added
+// during a frame get their first Update after their Start, in the next frame.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/quaternion.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object_templates.h"
+#include "engine/scene/scene_manager.h"
+
+namespace engine {
+
+enum class FrameStage { Input, PhysicsStep, Contacts, Tick, Tweens, Render, Present, Count };
+
+inline constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The current world; there must be one.
+    static World& Current();
+    static bool HasCurrent();
+
+    SceneManager& Scenes() { return scenes_; }
+    ObjectTemplates& Templates() { return templates_; }
+
+    // Creates an active, empty object in the scene (default: the scene being built, else the
+    // active scene, else a new untitled scene).
+    SceneObject& CreateObject(std::string name, Scene* scene = nullptr);
+    // Builds a copy of a registered template named "<template>(Clone)". With a position the
+    // copy's root is placed there; otherwise the template's own pose is kept.
+    SceneObject* Instantiate(const ObjectTemplate& objectTemplate, Transform* parent = nullptr);
+    SceneObject* Instantiate(const ObjectTemplate& objectTemplate, Vector3 position, Quaternion rotation,
+                             Transform* parent = nullptr);
+
+    // Deferred to the end of the frame; children go with their parent. Until then the object
+    // exists but gets no more updates. Outside Step, FlushDestroyed runs the destruction.
+    void Destroy(SceneObject& object);
+    void Destroy(Component& component);
+    void FlushDestroyed();
+
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (Scene* scene : scenes_.ScenesWithObjects()) {
+            for (const auto& object : scene->objects_) {
+                if (object->IsDestroyed() || (!includeInactive && !object->ActiveInHierarchy())) continue;
+                for (T* component : object->GetComponents<T>()) found.push_back(component);
+            }
+        }
+        return found;
+    }
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        auto found = FindObjectsOfType<T>(includeInactive);
+        return found.empty() ? nullptr : found.front();
+    }
+
+    // Runs fn as a scene build: objects and components made inside wake, enable and queue
+    // their starts only when fn returns, all together, in execution order.
+    void Build(const std::function<void()>& fn);
+    bool IsBuilding() const { return buildDepth_ > 0; }
+
+    using HookId = std::uint64_t;
+    HookId AddHook(FrameStage stage, std::function<void()> hook);
+    void RemoveHook(HookId id);
+
+    void Step(float unscaledDeltaSeconds);
+    bool InFrame() const { return inFrame_; }
+
+    // Focus changes and quitting reach every live component (OnApplicationFocus / OnApplicationQuit).
+    void SetFocus(bool focused);
+    void SetPaused(bool paused);
+    // Calls OnApplicationQuit on every component and marks the application as quitting.
+    void NotifyQuit();
+
+    // Internal to the scene layer.
+    void OnComponentAttached(Component& component);
+    void OnActiveChanged(SceneObject& object, bool wasActiveInHierarchy);
+    void OnEnabledChanged(Component& component);
+    // Steps one routine (only when `only` is given) or every routine of the component, guarded.
+    void StepComponentRoutines(Component& component, RoutineState* only = nullptr);
+
+private:
+    friend class SceneManager;
+    struct Hook {
+        HookId id;
+        FrameStage stage;
+        std::function<void()> fn;
+    };
+    enum class Pass { Update, FixedUpdate, LateUpdate };
+
+    SceneObject& NewObject(std::string name, Scene& scene);
+    Scene& DefaultSceneForNewObjects();
+    void Activate(std::vector<Component*> components);
+    static bool IsPendingDestroy(const Component& component);
+    void Wake(Component& component);
+    void Enable(Component& component);
+    void Disable(Component& component);
+    void QueueStart(Component& component);
+    void RunStarts();
+    void RunPass(Pass pass);
+    void RunRoutines();
+    void RunHooks(FrameStage stage);
+    void MergeAttached();
+    void DestroyBatch(std::vector<std::shared_ptr<SceneObject>> objects, std::vector<std::shared_ptr<Component>> components);
+    void DestroyEverything();
+
+    SceneManager scenes_;
+    ObjectTemplates templates_;
+    std::vector<Component*> ordered_;  // every attached live component, in execution order
+    std::vector<Ref<Component>> attached_;  // attached since the last merge
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<SceneObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+    std::vector<Hook> hooks_;
+    HookId nextHookId_ = 1;
+    std::vector<Scene*> buildTargets_;
+    int buildDepth_ = 0;
+    std::vector<Ref<Component>> builtComponents_;
+    double fixedAccumulator_ = 0.0;
+    bool inFrame_ = false;
+    World* previous_ = nullptr;
+};
+
+}  // namespace engine
