@@ -6,9 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/reflected.h"
+
 namespace engine {
 
-class Object : public std::enable_shared_from_this<Object> {
+class Object : public Reflected, public std::enable_shared_from_this<Object> {
 public:
     Object();
     virtual ~Object() = default;
