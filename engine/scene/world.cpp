@@ -51,6 +51,8 @@ World::World() : scenes_(*this) {
 
 World::~World() {
     DestroyEverything();
+    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+    hooks_.clear();
     current = previous_;
 }
 

@@ -22,6 +22,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/quaternion.h"
@@ -86,6 +88,24 @@ public:
     void Build(const std::function<void()>& fn);
     bool IsBuilding() const { return buildDepth_ > 0; }
 
+    // A per-world engine service (tweens, physics, rendering, audio...), made on first use as
+    // T(World&) and destroyed with the world, after every object is destroyed.
+    template <typename T>
+    T& Service() {
+        const std::type_index key(typeid(T));
+        auto it = services_.find(key);
+        if (it == services_.end()) {
+            serviceOrder_.push_back(key);
+            it = services_.emplace(key, std::make_shared<T>(*this)).first;
+        }
+        return *std::static_pointer_cast<T>(it->second);
+    }
+    template <typename T>
+    T* FindService() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
     using HookId = std::uint64_t;
     HookId AddHook(FrameStage stage, std::function<void()> hook);
     void RemoveHook(HookId id);
@@ -145,6 +165,8 @@ private:
     std::vector<Ref<Component>> builtComponents_;
     double fixedAccumulator_ = 0.0;
     bool inFrame_ = false;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::type_index> serviceOrder_;  // services are destroyed newest first
     World* previous_ = nullptr;
 };
 

@@ -99,3 +99,28 @@ TEST(Lifecycle, FixedStepsFollowScaledTimeByAccumulator) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+struct CountingService {
+    explicit CountingService(World& world) : hook(world.AddHook(FrameStage::Tweens, [this] { ++steps; })) {}
+    World::HookId hook;
+    int steps = 0;
+};
+
+TEST(WorldServices, AreMadeOnceAndTheirHooksRunEachFrame) {
+    World world;
+    EXPECT_EQ(world.FindService<CountingService>(), nullptr);
+    auto& service = world.Service<CountingService>();
+    EXPECT_EQ(&world.Service<CountingService>(), &service);
+    world.Step(0.01f);
+    world.Step(0.01f);
+    EXPECT_EQ(service.steps, 2);
+    world.RemoveHook(service.hook);
+    world.Step(0.01f);
+    EXPECT_EQ(service.steps, 2);
+}
+
+}  // namespace
+}  // namespace engine
