@@ -1,0 +1,13 @@
+#pragma once
+// Key of an achievement entry. Parts: entry name; the default key is none.
+
+#include "QV.Core/Types/qv_type_base.h"
+
+namespace QV::Modules::GameCenter {
+
+class QVAchievement final : public QV::Core::QVPartsKey<1> {
+public:
+    using QVPartsKey::QVPartsKey;
+};
+
+}  // namespace QV::Modules::GameCenter

@@ -1,0 +1,13 @@
+#pragma once
+// Key of a playlist's track. Parts: playlist, track; the default key is none.
+
+#include "QV.Core/Types/qv_type_base.h"
+
+namespace QV::Modules::Music {
+
+class QVMusic final : public QV::Core::QVPartsKey<2> {
+public:
+    using QVPartsKey::QVPartsKey;
+};
+
+}  // namespace QV::Modules::Music

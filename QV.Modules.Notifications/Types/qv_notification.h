@@ -1,0 +1,13 @@
+#pragma once
+// Key of a local notification entry. Parts: entry name; the default key is none.
+
+#include "QV.Core/Types/qv_type_base.h"
+
+namespace QV::Modules::Notifications {
+
+class QVNotification final : public QV::Core::QVPartsKey<1> {
+public:
+    using QVPartsKey::QVPartsKey;
+};
+
+}  // namespace QV::Modules::Notifications

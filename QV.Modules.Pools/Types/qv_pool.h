@@ -1,0 +1,13 @@
+#pragma once
+// Key of an object pool. Parts: pool; the default key is none.
+
+#include "QV.Core/Types/qv_type_base.h"
+
+namespace QV::Modules::Pools {
+
+class QVPool final : public QV::Core::QVPartsKey<1> {
+public:
+    using QVPartsKey::QVPartsKey;
+};
+
+}  // namespace QV::Modules::Pools

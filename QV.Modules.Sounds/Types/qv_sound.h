@@ -1,0 +1,13 @@
+#pragma once
+// Key of a sound effect. Parts: group, sound; the default key is none.
+
+#include "QV.Core/Types/qv_type_base.h"
+
+namespace QV::Modules::Sounds {
+
+class QVSound final : public QV::Core::QVPartsKey<2> {
+public:
+    using QVPartsKey::QVPartsKey;
+};
+
+}  // namespace QV::Modules::Sounds

@@ -1,0 +1,13 @@
+#pragma once
+// Key of a pop-up of the UI service. Parts: pop-up name; the default key is none.
+
+#include "QV.Core/Types/qv_type_base.h"
+
+namespace QV::Modules::UI {
+
+class QVPopUp final : public QV::Core::QVPartsKey<1> {
+public:
+    using QVPartsKey::QVPartsKey;
+};
+
+}  // namespace QV::Modules::UI
