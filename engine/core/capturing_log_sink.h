@@ -24,7 +24,7 @@ public:
     bool Contains(std::string_view text) const;
     // Index of the first entry containing the text, or -1.
     int IndexOf(std::string_view text) const;
-    void Clear() { entries_.clear(); }
+    void Clear() override { entries_.clear(); }
 
 private:
     std::vector<LogEntry> entries_;

@@ -41,6 +41,11 @@ void Log::Exception(const std::exception& error, const SceneObject* context) {
     Write(LogLevel::Exception, error.what(), context);
 }
 
+void Log::Clear() {
+    std::lock_guard lock(LogMutex());
+    CurrentSink()->Clear();
+}
+
 std::shared_ptr<LogSink> Log::SetSink(std::shared_ptr<LogSink> sink) {
     std::lock_guard lock(LogMutex());
     if (!sink) sink = std::make_shared<ConsoleLogSink>();

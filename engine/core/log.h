@@ -19,6 +19,8 @@ class LogSink {
 public:
     virtual ~LogSink() = default;
     virtual void Write(LogLevel level, std::string_view message, const SceneObject* context) = 0;
+    // Clears what the sink shows, where it can (a console cannot).
+    virtual void Clear() {}
 };
 
 class Log {
@@ -28,6 +30,7 @@ public:
     static void Error(std::string_view message, const SceneObject* context = nullptr);
     static void Exception(const std::exception& error, const SceneObject* context = nullptr);
     static void Write(LogLevel level, std::string_view message, const SceneObject* context = nullptr);
+    static void Clear();
 
     // Replaces the sink (nullptr restores the console sink) and returns the previous one.
     static std::shared_ptr<LogSink> SetSink(std::shared_ptr<LogSink> sink);

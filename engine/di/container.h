@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/type_name.h"
+#include "engine/di/bindings_setup.h"
 #include "engine/di/injectable.h"
 #include "engine/resources/resources.h"
 
@@ -61,6 +62,8 @@ public:
 
     // Sets the target's declared members, then runs its post-injection steps once each.
     void Inject(Injectable& target);
+    // Lets a set-up register its bindings here.
+    void Install(IBindingsSetup& setup) { setup.SetupBindings(*this); }
 
     // Records a container extension by name, in registration order.
     void AddExtension(std::string name) { extensions_.push_back(std::move(name)); }
@@ -148,8 +151,9 @@ public:
     void FromInstance(std::shared_ptr<C> instance) {
         static_assert((std::is_base_of_v<Is, C> && ...), "the instance implements every bound type");
         (container_.AddBinding(typeid(Is), [instance] { return std::static_pointer_cast<void>(std::shared_ptr<Is>(instance)); }), ...);
-        if constexpr (std::is_base_of_v<Injectable, C>) {
-            if (instance) container_.Inject(*instance);
+        if constexpr (std::is_polymorphic_v<C>) {
+            // Bound through an interface, the object may still declare members of its own.
+            if (auto* injectable = dynamic_cast<Injectable*>(instance.get())) container_.Inject(*injectable);
         }
     }
 

@@ -17,6 +17,8 @@ void Component::SetEnabled(bool enabled) {
     if (owner_) World::Current().OnEnabledChanged(*this);
 }
 
+bool Component::IsDestroyPending() const { return destroyPending_ || (owner_ && owner_->IsDestroyPending()); }
+
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && owner_ && !IsDestroyed() && owner_->ActiveInHierarchy();
 }

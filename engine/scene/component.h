@@ -31,6 +31,8 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, on an active object, and not destroyed.
     bool IsActiveAndEnabled() const;
+    // Destroy was asked for this component or its object; it is gone at the end of the frame.
+    bool IsDestroyPending() const;
     bool HasWoken() const { return awoken_; }
     bool HasStarted() const { return started_; }
 

@@ -38,9 +38,7 @@ std::vector<Component*> ComponentsOf(const std::vector<SceneObject*>& objects) {
 
 }  // namespace
 
-bool World::IsPendingDestroy(const Component& component) {
-    return component.destroyPending_ || component.GetSceneObject().IsDestroyPending();
-}
+
 
 World::World() : scenes_(*this) {
     previous_ = current;
@@ -228,7 +226,7 @@ void World::RunStarts() {
         Component* component = ref.Get();
         if (!component) continue;
         component->startQueued_ = false;
-        if (component->started_ || !component->IsActiveAndEnabled() || IsPendingDestroy(*component)) continue;
+        if (component->started_ || !component->IsActiveAndEnabled() || component->IsDestroyPending()) continue;
         component->started_ = true;
         CallGuarded(&component->GetSceneObject(), [&] { component->Start(); });
     }
@@ -239,7 +237,7 @@ void World::RunPass(Pass pass) {
     for (size_t i = 0; i < count; ++i) {
         Component* component = ordered_[i];
         if (component->IsDestroyed() || !component->started_ || !component->IsActiveAndEnabled() ||
-            IsPendingDestroy(*component)) {
+            component->IsDestroyPending()) {
             continue;
         }
         CallGuarded(&component->GetSceneObject(), [&] {
@@ -278,7 +276,7 @@ void World::RunRoutines() {
     }
     for (auto& ref : owners) {
         Component* component = ref.Get();
-        if (component && component->GetSceneObject().ActiveInHierarchy() && !IsPendingDestroy(*component)) {
+        if (component && component->GetSceneObject().ActiveInHierarchy() && !component->IsDestroyPending()) {
             StepComponentRoutines(*component);
         }
     }

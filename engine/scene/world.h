@@ -138,7 +138,6 @@ private:
     SceneObject& NewObject(std::string name, Scene& scene);
     Scene& DefaultSceneForNewObjects();
     void Activate(std::vector<Component*> components);
-    static bool IsPendingDestroy(const Component& component);
     void Wake(Component& component);
     void Enable(Component& component);
     void Disable(Component& component);

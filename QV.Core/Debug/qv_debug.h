@@ -1,0 +1,74 @@
+#pragma once
+// The one logging entry of the framework and the game. Everything but Clear writes only in
+// debug mode (the context root's IsDebug; in the editor the QVPreferences asset's), so a
+// release run with debug off logs nothing. Framework lines read "[QV] - [Module] - Text".
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "QV.Core/Debug/qv_format.h"
+#include "engine/core/log.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace QV::Core {
+
+class QVDebug {
+public:
+    static bool IsDebug();
+    // Clears the developer console, whatever the debug flag.
+    static void Clear();
+
+    template <typename T>
+    static void Log(const T& message, const engine::SceneObject* context = nullptr) {
+        Write(engine::LogLevel::Info, context, [&] { return ToLogText(message); });
+    }
+    template <typename... Args>
+    static void LogFormat(std::string_view format, const Args&... args) {
+        Write(engine::LogLevel::Info, nullptr, [&] { return Format(format, args...); });
+    }
+    template <typename... Args>
+    static void LogFormat(const engine::SceneObject* context, std::string_view format, const Args&... args) {
+        Write(engine::LogLevel::Info, context, [&] { return Format(format, args...); });
+    }
+
+    template <typename T>
+    static void LogWarning(const T& message, const engine::SceneObject* context = nullptr) {
+        Write(engine::LogLevel::Warning, context, [&] { return ToLogText(message); });
+    }
+    template <typename... Args>
+    static void LogWarningFormat(std::string_view format, const Args&... args) {
+        Write(engine::LogLevel::Warning, nullptr, [&] { return Format(format, args...); });
+    }
+    template <typename... Args>
+    static void LogWarningFormat(const engine::SceneObject* context, std::string_view format, const Args&... args) {
+        Write(engine::LogLevel::Warning, context, [&] { return Format(format, args...); });
+    }
+
+    template <typename T>
+    static void LogError(const T& message, const engine::SceneObject* context = nullptr) {
+        Write(engine::LogLevel::Error, context, [&] { return ToLogText(message); });
+    }
+    template <typename... Args>
+    static void LogErrorFormat(std::string_view format, const Args&... args) {
+        Write(engine::LogLevel::Error, nullptr, [&] { return Format(format, args...); });
+    }
+    template <typename... Args>
+    static void LogErrorFormat(const engine::SceneObject* context, std::string_view format, const Args&... args) {
+        Write(engine::LogLevel::Error, context, [&] { return Format(format, args...); });
+    }
+
+    static void LogException(const std::exception& error, const engine::SceneObject* context = nullptr);
+
+private:
+    // The text is built only in debug mode.
+    template <typename MakeText>
+    static void Write(engine::LogLevel level, const engine::SceneObject* context, MakeText makeText) {
+        if (IsDebug()) engine::Log::Write(level, makeText(), context);
+    }
+};
+
+}  // namespace QV::Core
