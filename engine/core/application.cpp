@@ -38,5 +38,7 @@ void Application::SetTargetFrameRate(int framesPerSecond) { MutableState().targe
 int Application::SleepTimeout() { return MutableState().sleepTimeout; }
 void Application::SetSleepTimeout(int timeout) { MutableState().sleepTimeout = timeout; }
 std::string Application::Version() { return ZARVO_VERSION; }
+const std::string& Application::PersistentDataPath() { return MutableState().persistentDataPath; }
+void Application::SetPersistentDataPath(std::string path) { MutableState().persistentDataPath = std::move(path); }
 
 }  // namespace engine

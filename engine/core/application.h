@@ -50,6 +50,9 @@ public:
     static void SetSleepTimeout(int timeout);
 
     static std::string Version();
+    // Folder for files the game keeps between runs (analysis caches and the like).
+    static const std::string& PersistentDataPath();
+    static void SetPersistentDataPath(std::string path);
 
     // For the frame loop only.
     struct State {
@@ -61,6 +64,7 @@ public:
         int vSyncCount = 0;
         int targetFrameRate = -1;
         int sleepTimeout = kSleepTimeoutSystemSetting;
+        std::string persistentDataPath;
     };
     static State& MutableState();
 };

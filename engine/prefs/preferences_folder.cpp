@@ -16,14 +16,16 @@ std::filesystem::path HomeFolder() {
     return {};
 }
 
+// Relative values are to be ignored, as the XDG base directory rules say.
+std::filesystem::path XdgFolder(const char* variable, const std::filesystem::path& fallbackBelowHome) {
+    if (const char* value = std::getenv(variable); value && *value == '/') return std::filesystem::path(value) / kApplicationFolder;
+    return HomeFolder() / fallbackBelowHome / kApplicationFolder;
+}
+
 }  // namespace
 
-std::filesystem::path DefaultPreferencesFolder() {
-    // Relative values are to be ignored, as the XDG base directory rules say.
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/') {
-        return std::filesystem::path(config) / kApplicationFolder;
-    }
-    return HomeFolder() / ".config" / kApplicationFolder;
-}
+std::filesystem::path DefaultPreferencesFolder() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }
+
+std::filesystem::path DefaultDataFolder() { return XdgFolder("XDG_DATA_HOME", std::filesystem::path(".local") / "share"); }
 
 }  // namespace engine

@@ -10,4 +10,7 @@ namespace engine {
 // with no home at all, .config/zarvo below the working folder. Nothing is created.
 std::filesystem::path DefaultPreferencesFolder();
 
+// The persistent data folder by the same rules: $XDG_DATA_HOME/zarvo, else <home>/.local/share/zarvo.
+std::filesystem::path DefaultDataFolder();
+
 }  // namespace engine

@@ -1,0 +1,78 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace zarvo {
+namespace {
+
+std::optional<engine::RuntimePlatform> PlatformByName(std::string_view name) {
+    if (name == "linux") return engine::RuntimePlatform::LinuxPlayer;
+    if (name == "android") return engine::RuntimePlatform::Android;
+    if (name == "ios") return engine::RuntimePlatform::IPhonePlayer;
+    if (name == "editor") return engine::RuntimePlatform::LinuxEditor;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "Usage: zarvo [options]\n"
+           "  --headless         run without a window (chosen by itself when no display is reachable)\n"
+           "  --frames N         stop after N frames\n"
+           "  --data-dir DIR     keep settings and data in DIR instead of the XDG folders\n"
+           "  --debug            switch on framework logging and the debug objects\n"
+           "  --platform NAME    run as linux (default), android, ios or editor\n"
+           "  --help             show this help\n"
+           "  --version          show the version\n";
+}
+
+std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, std::string& error) {
+    CommandLine line;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&]() -> std::optional<std::string_view> {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return std::nullopt;
+            }
+            return std::string_view(argv[++i]);
+        };
+        if (arg == "--headless") {
+            line.headless = true;
+        } else if (arg == "--debug") {
+            line.debug = true;
+        } else if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else if (arg == "--version") {
+            line.version = true;
+        } else if (arg == "--frames") {
+            auto text = value();
+            if (!text) return std::nullopt;
+            const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), line.frames);
+            if (ec != std::errc() || end != text->data() + text->size()) {
+                error = "--frames needs a whole number, not '" + std::string(*text) + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--data-dir") {
+            auto text = value();
+            if (!text) return std::nullopt;
+            line.dataDir = std::string(*text);
+        } else if (arg == "--platform") {
+            auto text = value();
+            if (!text) return std::nullopt;
+            auto platform = PlatformByName(*text);
+            if (!platform) {
+                error = "unknown platform '" + std::string(*text) + "' (linux, android, ios or editor)";
+                return std::nullopt;
+            }
+            line.platform = *platform;
+        } else {
+            error = "unknown option '" + std::string(arg) + "'";
+            return std::nullopt;
+        }
+    }
+    return line;
+}
+
+}  // namespace zarvo

@@ -1,0 +1,64 @@
+// zarvo: command line, window or headless, the frame loop.
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/asset_folder.h"
+#include "app/command_line.h"
+#include "app/type_registration.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/platform/display.h"
+#include "engine/prefs/file_backend.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/prefs/preferences_folder.h"
+#include "engine/resources/resources.h"
+#include "engine/runtime/frame_loop.h"
+#include "engine/scene/world.h"
+#include "game/scene/main_scene.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto line = zarvo::ParseCommandLine(argc, argv, error);
+    if (!line) {
+        std::fprintf(stderr, "zarvo: %s\n\n%s", error.c_str(), zarvo::Usage().c_str());
+        return 2;
+    }
+    if (line->help) {
+        std::fputs(zarvo::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (line->version) {
+        std::printf("zarvo %s\n", engine::Application::Version().c_str());
+        return 0;
+    }
+
+    const bool headless = line->headless || engine::Display::NoDisplayAvailable();
+    if (headless && !line->headless) engine::Log::Info("No display found: running headless");
+    const std::filesystem::path preferencesFolder =
+        line->dataDir.empty() ? engine::DefaultPreferencesFolder() : std::filesystem::path(line->dataDir);
+    const std::filesystem::path dataFolder =
+        line->dataDir.empty() ? engine::DefaultDataFolder() : std::filesystem::path(line->dataDir);
+
+    engine::PreferenceStore::SetCurrent(
+        std::make_unique<engine::PreferenceStore>(std::make_unique<engine::FileBackend>(preferencesFolder)));
+    engine::Resources::SetRoot(zarvo::FindAssetFolder(argv[0]));
+    zarvo::RegisterAllTypes();
+
+    engine::World world;
+    engine::Application::SetPlatform(line->platform);
+    engine::Application::SetPersistentDataPath(dataFolder.string());
+    engine::DisplayOptions displayOptions;
+    displayOptions.headless = headless;
+    auto display = engine::Display::Open(displayOptions);
+    if (!display) return 1;
+
+    MX::Scene::SceneOptions sceneOptions;
+    sceneOptions.debug = line->debug;
+    MX::Scene::RegisterScenes(world.Scenes(), sceneOptions);
+    world.Scenes().LoadScene(MX::Scene::kMainScene);
+    engine::FrameLoopOptions loopOptions;
+    loopOptions.maxFrames = line->frames;
+    engine::FrameLoop(world, *display, loopOptions).Run();
+    return 0;
+}

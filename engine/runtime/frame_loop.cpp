@@ -1,0 +1,62 @@
+#include "engine/runtime/frame_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/application.h"
+#include "engine/core/color.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/platform/display.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+double NowSeconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+FrameLoop::FrameLoop(World& world, Display& display, FrameLoopOptions options)
+    : world_(world), display_(display), options_(std::move(options)) {}
+
+void FrameLoop::Run() {
+    double last = NowSeconds();
+    for (std::uint64_t frame = 0; options_.maxFrames == 0 || frame < options_.maxFrames; ++frame) {
+        const double frameStart = NowSeconds();
+        const PlatformEvents events = display_.PumpEvents();
+        if (events.focusChanged) {
+            world_.SetFocus(events.focused);
+            if (!events.focused) PreferenceStore::Current().Save();
+        }
+        if (events.quitRequested) Application::Quit();
+        if (Application::MutableState().quitRequested) break;
+
+        Input::BeginFrame();
+        const float delta = display_.IsHeadless() ? options_.headlessDelta : static_cast<float>(frameStart - last);
+        last = frameStart;
+        display_.Clear(Color::Black());
+        world_.Step(delta);
+        display_.Present();
+        if (options_.afterFrame) options_.afterFrame(Time::FrameCount());
+        display_.ApplyPacing(Application::VSyncCount(), Application::SleepTimeout());
+        if (!display_.IsHeadless()) WaitForFrameRate(frameStart);
+    }
+    world_.NotifyQuit();
+    PreferenceStore::Current().Save();
+}
+
+void FrameLoop::WaitForFrameRate(double frameStartSeconds) const {
+    // With vSync on the swap paces the loop; otherwise the target rate does (the platform
+    // default of -1 means 60 on desktop).
+    if (Application::VSyncCount() > 0) return;
+    const int target = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : 60;
+    const double remaining = 1.0 / target - (NowSeconds() - frameStartSeconds);
+    if (remaining > 0.0) SDL_Delay(static_cast<Uint32>(std::max(0.0, remaining * 1000.0)));
+}
+
+}  // namespace engine
