@@ -5,8 +5,7 @@
 
 namespace QV::Modules::Events {
 
-class QVEvent final : public QV::Core::QVPartsKey<2> {
-public:
+struct QVEvent final : QV::Core::QVPartsKey<2> {
     using QVPartsKey::QVPartsKey;
 };
 

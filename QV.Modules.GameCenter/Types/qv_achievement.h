@@ -5,8 +5,7 @@
 
 namespace QV::Modules::GameCenter {
 
-class QVAchievement final : public QV::Core::QVPartsKey<1> {
-public:
+struct QVAchievement final : QV::Core::QVPartsKey<1> {
     using QVPartsKey::QVPartsKey;
 };
 

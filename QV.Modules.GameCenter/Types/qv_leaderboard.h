@@ -5,8 +5,7 @@
 
 namespace QV::Modules::GameCenter {
 
-class QVLeaderboard final : public QV::Core::QVPartsKey<1> {
-public:
+struct QVLeaderboard final : QV::Core::QVPartsKey<1> {
     using QVPartsKey::QVPartsKey;
 };
 

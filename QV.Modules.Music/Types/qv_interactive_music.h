@@ -5,8 +5,7 @@
 
 namespace QV::Modules::Music {
 
-class QVInteractiveMusic final : public QV::Core::QVPartsKey<2> {
-public:
+struct QVInteractiveMusic final : QV::Core::QVPartsKey<2> {
     using QVPartsKey::QVPartsKey;
 };
 

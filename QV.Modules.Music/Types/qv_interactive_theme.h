@@ -5,8 +5,7 @@
 
 namespace QV::Modules::Music {
 
-class QVInteractiveTheme final : public QV::Core::QVPartsKey<1> {
-public:
+struct QVInteractiveTheme final : QV::Core::QVPartsKey<1> {
     using QVPartsKey::QVPartsKey;
 };
 

@@ -5,8 +5,7 @@
 
 namespace QV::Modules::Music {
 
-class QVMusic final : public QV::Core::QVPartsKey<2> {
-public:
+struct QVMusic final : QV::Core::QVPartsKey<2> {
     using QVPartsKey::QVPartsKey;
 };
 

@@ -5,8 +5,7 @@
 
 namespace QV::Modules::Music {
 
-class QVPlaylist final : public QV::Core::QVPartsKey<1> {
-public:
+struct QVPlaylist final : QV::Core::QVPartsKey<1> {
     using QVPartsKey::QVPartsKey;
 };
 

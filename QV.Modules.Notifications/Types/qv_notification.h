@@ -5,8 +5,7 @@
 
 namespace QV::Modules::Notifications {
 
-class QVNotification final : public QV::Core::QVPartsKey<1> {
-public:
+struct QVNotification final : QV::Core::QVPartsKey<1> {
     using QVPartsKey::QVPartsKey;
 };
 

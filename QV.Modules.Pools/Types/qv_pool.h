@@ -5,8 +5,7 @@
 
 namespace QV::Modules::Pools {
 
-class QVPool final : public QV::Core::QVPartsKey<1> {
-public:
+struct QVPool final : QV::Core::QVPartsKey<1> {
     using QVPartsKey::QVPartsKey;
 };
 

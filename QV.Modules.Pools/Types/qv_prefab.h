@@ -5,8 +5,7 @@
 
 namespace QV::Modules::Pools {
 
-class QVPrefab final : public QV::Core::QVPartsKey<2> {
-public:
+struct QVPrefab final : QV::Core::QVPartsKey<2> {
     using QVPartsKey::QVPartsKey;
 };
 

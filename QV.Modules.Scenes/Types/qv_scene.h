@@ -5,8 +5,7 @@
 
 namespace QV::Modules::Scenes {
 
-class QVScene final : public QV::Core::QVPartsKey<1> {
-public:
+struct QVScene final : QV::Core::QVPartsKey<1> {
     using QVPartsKey::QVPartsKey;
 };
 

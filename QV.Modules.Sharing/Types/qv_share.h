@@ -5,8 +5,7 @@
 
 namespace QV::Modules::Sharing {
 
-class QVShare final : public QV::Core::QVPartsKey<1> {
-public:
+struct QVShare final : QV::Core::QVPartsKey<1> {
     using QVPartsKey::QVPartsKey;
 };
 

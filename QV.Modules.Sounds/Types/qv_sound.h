@@ -5,8 +5,7 @@
 
 namespace QV::Modules::Sounds {
 
-class QVSound final : public QV::Core::QVPartsKey<2> {
-public:
+struct QVSound final : QV::Core::QVPartsKey<2> {
     using QVPartsKey::QVPartsKey;
 };
 

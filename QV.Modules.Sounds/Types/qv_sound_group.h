@@ -5,8 +5,7 @@
 
 namespace QV::Modules::Sounds {
 
-class QVSoundGroup final : public QV::Core::QVPartsKey<1> {
-public:
+struct QVSoundGroup final : QV::Core::QVPartsKey<1> {
     using QVPartsKey::QVPartsKey;
 };
 

@@ -5,8 +5,7 @@
 
 namespace QV::Modules::UI {
 
-class QVMenu final : public QV::Core::QVPartsKey<1> {
-public:
+struct QVMenu final : QV::Core::QVPartsKey<1> {
     using QVPartsKey::QVPartsKey;
 };
 

@@ -5,8 +5,7 @@
 
 namespace QV::Modules::UI {
 
-class QVPopUp final : public QV::Core::QVPartsKey<1> {
-public:
+struct QVPopUp final : QV::Core::QVPartsKey<1> {
     using QVPartsKey::QVPartsKey;
 };
 
