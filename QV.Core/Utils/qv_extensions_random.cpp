@@ -1,0 +1,10 @@
+#include "QV.Core/Utils/qv_extensions_random.h"
+
+namespace QV::Core::QVExtensions {
+
+MicrosoftRNG& SharedRng() {
+    static MicrosoftRNG rng;
+    return rng;
+}
+
+}  // namespace QV::Core::QVExtensions
