@@ -1,0 +1,31 @@
+#pragma once
+// The offline analysis of a whole song held as interleaved samples, read in place.
+
+#include <atomic>
+#include <cstdint>
+#include <span>
+
+#include "game/rhythm/analysis/frame_analyzer.h"
+
+namespace MX::Rhythm {
+
+// Whole frames in a song of sampleFrames sample frames (at most INT_MAX).
+int FrameCount(std::int64_t sampleFrames);
+
+// Seconds per frame at the sample rate: 1 / (sampleRate / frameSpacing).
+float FrameLength(int sampleRate);
+
+// Analyses frames 0 .. frames - 1 of interleaved samples (channels per sample frame), fewer when the samples
+// hold fewer whole frames. Frame i reads the fftWindowSize sample frames that end where it begins (the
+// first ones for frames 0 and 1), zero past the end of the frames read. Checks cancel before each frame;
+// returns the number of frames analysed. The analyzer must be prepared with Init.
+int AnalyzeFrames(FrameAnalyzer& analyzer, std::span<const float> interleaved, int channels, int frames,
+                  const std::atomic<bool>& cancel);
+
+// The whole offline run: Init for every whole frame of the song, every frame analysed, then the beats
+// filled at the start and the end. Returns false when cancelled (the beats are then left unfilled).
+// A song without channels or sample rate analyses as empty.
+bool AnalyzeSong(FrameAnalyzer& analyzer, std::span<const float> interleaved, int channels, int sampleRate,
+                 const std::atomic<bool>& cancel);
+
+}  // namespace MX::Rhythm

@@ -1,0 +1,161 @@
+// End-to-end runs of the zarvo-analyze binary on files written at test time.
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/rhythm/audio/audio_file.h"
+#include "tests/game/rhythm/fixtures.h"
+
+namespace MX::Rhythm {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+class AnalyzeTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() / ("zarvo-analyze-" + std::to_string(getpid()) + "-" + test->name());
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    ToolRun Analyze(const fs::path& file, const std::string& flags = "") const {
+        const fs::path out = dir / "out.txt";
+        const fs::path err = dir / "err.txt";
+        const std::string command = std::string("'") + ZARVO_ANALYZE_PATH + "' '" + file.string() + "' " + flags +
+                                    " >'" + out.string() + "' 2>'" + err.string() + "'";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(out), Read(err)};
+    }
+
+    // A 120 bpm click track: a click every 22050 sample frames, 15 frames of 1470.
+    fs::path WriteClickTrack(const std::string& name, int format, double seconds, int rate = 44100) const {
+        const auto frames = static_cast<std::size_t>(seconds * rate);
+        const std::vector<float> samples = Fixtures::ClickTrack(frames, 2, 22050, 4000);
+        const fs::path path = dir / name;
+        std::string error;
+        EXPECT_TRUE(WriteAudioFile(path.string(), samples, 2, rate, format, error)) << error;
+        return path;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(AnalyzeTool, ClickTrackAt120BpmReports120) {
+    const fs::path wav = WriteClickTrack("clicks.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 40);
+    const ToolRun json = Analyze(wav, "--json");
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const auto result = nlohmann::json::parse(json.out);
+    EXPECT_EQ(result["frames"], 1200);
+    EXPECT_EQ(result["bpm"], 120.0);
+    const auto& beats = result["beats"];
+    ASSERT_GT(beats.size(), 60u);
+    for (std::size_t i = 1; i < beats.size(); ++i) {
+        EXPECT_NEAR(beats[i].get<int>() - beats[i - 1].get<int>(), 15, 1) << i;
+    }
+    EXPECT_GT(result["onsets"]["all"].size(), 60u);
+    for (const char* band : {"low", "mid", "high", "all"}) EXPECT_TRUE(result["onsets"].contains(band)) << band;
+    EXPECT_TRUE(result["changes"].is_array());
+    EXPECT_NE(json.err.find("decode:"), std::string::npos);
+
+    const ToolRun text = Analyze(wav);
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_NE(text.out.find("frames: 1200\n"), std::string::npos);
+    EXPECT_NE(text.out.find("bpm: 120\n"), std::string::npos);
+}
+
+TEST_F(AnalyzeTool, TruncatedFilesAreAnalysedAsFarAsTheyDecode) {
+    struct Case {
+        const char* name;
+        int format;
+        bool warned;  // the file's own length gives the truncation away
+    };
+    // A cut WAV reports the length that is there; a cut OGG claims a length it cannot have.
+    for (const Case& c : {Case{"cut.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, false},
+                          Case{"cut.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, true}}) {
+        const fs::path file = WriteClickTrack(c.name, c.format, 20);
+        fs::resize_file(file, fs::file_size(file) / 2);
+        const ToolRun run = Analyze(file, "--json");
+        ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.err;
+        const int frames = nlohmann::json::parse(run.out)["frames"].get<int>();
+        EXPECT_GT(frames, 30) << c.name;  // compressed halves need not hold half the time
+        EXPECT_LT(frames, 570) << c.name;
+        const std::vector<std::string> lines = Lines(run.err);
+        ASSERT_EQ(lines.size(), c.warned ? 2u : 1u) << c.name << ": " << run.err;  // the warning, the timings
+        if (c.warned) {
+            EXPECT_NE(lines[0].find("ends early"), std::string::npos) << lines[0];
+        }
+    }
+}
+
+TEST_F(AnalyzeTool, UndecodableFilesGiveOneErrorLine) {
+    const fs::path headerOnly = WriteClickTrack("header.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1);
+    fs::resize_file(headerOnly, 44);  // the header claims samples that are not there
+    const fs::path brokenHeader = WriteClickTrack("broken.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1);
+    fs::resize_file(brokenHeader, 20);
+    const fs::path text = dir / "notes.wav";
+    std::ofstream(text) << "This is a shopping list, not a song.\n";
+    const fs::path empty = dir / "empty.mp3";
+    std::ofstream{empty};
+
+    for (const fs::path& file : {headerOnly, brokenHeader, text, empty, dir / "missing.flac"}) {
+        const ToolRun run = Analyze(file);
+        EXPECT_EQ(run.exitCode, 1) << file;
+        EXPECT_TRUE(run.out.empty()) << file;
+        const std::vector<std::string> lines = Lines(run.err);
+        ASSERT_EQ(lines.size(), 1u) << file << ": " << run.err;
+        EXPECT_EQ(lines[0].rfind("zarvo-analyze: ", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find(file.filename().string()), std::string::npos) << lines[0];
+    }
+}
+
+TEST_F(AnalyzeTool, CompressedFormatsDecode) {
+    struct Case {
+        const char* name;
+        int format;
+        int rate;
+    };
+    for (const Case& c : {Case{"clicks.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100},
+                          Case{"clicks.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 44100},
+                          Case{"clicks.opus", SF_FORMAT_OGG | SF_FORMAT_OPUS, 48000},
+                          Case{"clicks.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100}}) {
+        const fs::path file = WriteClickTrack(c.name, c.format, 3, c.rate);
+        const ToolRun run = Analyze(file, "--json");
+        ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.err;
+        EXPECT_NEAR(nlohmann::json::parse(run.out)["frames"].get<int>(), 3 * c.rate / 1470, 2) << c.name;
+        EXPECT_EQ(Lines(run.err).size(), 1u) << c.name << ": " << run.err;  // only the timings
+    }
+}
+
+}  // namespace
+}  // namespace MX::Rhythm
