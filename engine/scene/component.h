@@ -19,6 +19,13 @@ namespace engine {
 class SceneObject;
 class Transform;
 
+// Implemented by components that answer messages sent by name to their object.
+class MessageReceiver {
+public:
+    virtual ~MessageReceiver() = default;
+    virtual void OnMessage(std::string_view name) = 0;
+};
+
 class Component : public Object {
 public:
     Component() = default;

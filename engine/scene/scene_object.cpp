@@ -1,6 +1,7 @@
 #include "engine/scene/scene_object.h"
 
 #include "engine/scene/component.h"
+#include "engine/scene/guard.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -34,6 +35,15 @@ void SceneObject::Attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
     components_.push_back(component);
     World::Current().OnComponentAttached(*component);
+}
+
+void SceneObject::SendMessage(std::string_view name) {
+    const auto components = components_;  // a receiver may add or remove components
+    for (const auto& component : components) {
+        auto* receiver = dynamic_cast<MessageReceiver*>(component.get());
+        if (!receiver || component->IsDestroyed() || !component->Enabled()) continue;
+        CallGuarded(this, [&] { receiver->OnMessage(name); });
+    }
 }
 
 bool SceneObject::IsLive(const Component& component) { return !component.IsDestroyed(); }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -88,6 +89,10 @@ public:
         return nullptr;
     }
     const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
+
+    // Tells every live, enabled component of this object that is a MessageReceiver; no receiver
+    // is required. Each call is guarded like any engine call into components.
+    void SendMessage(std::string_view name);
 
     // Whether Destroy was asked for this object (it still exists until the frame ends).
     bool IsDestroyPending() const { return destroyPending_; }

@@ -124,3 +124,26 @@ TEST(WorldServices, AreMadeOnceAndTheirHooksRunEachFrame) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+struct Listener : Component, MessageReceiver {
+    std::vector<std::string> heard;
+    void OnMessage(std::string_view name) override { heard.emplace_back(name); }
+};
+
+TEST(Messages, ReachEveryEnabledReceiverOfTheObjectAndNeedNone) {
+    World world;
+    SceneObject& object = world.CreateObject("Song");
+    object.SendMessage("OnEndOfSong");  // nobody listens: nothing happens
+    auto* first = object.AddComponent<Listener>();
+    auto* second = object.AddComponent<Listener>();
+    second->SetEnabled(false);
+    object.SendMessage("OnReadyToPlay");
+    EXPECT_EQ(first->heard, (std::vector<std::string>{"OnReadyToPlay"}));
+    EXPECT_TRUE(second->heard.empty());
+}
+
+}  // namespace
+}  // namespace engine
