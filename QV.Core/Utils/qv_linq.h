@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "QV.Core/Errors/null_reference_error.h"
 #include "QV.Core/Utils/qv_linq_exceptions.h"
 #include "QV.Core/Utils/qv_linq_sets.h"
 #include "QV.Core/Utils/qv_ordered_map.h"
@@ -58,13 +59,13 @@ auto QVToList(const Array& array) {
     return std::vector<std::ranges::range_value_t<Array>>(std::ranges::begin(array), std::ranges::end(array));
 }
 
-// The first element satisfying `match`; std::invalid_argument for a missing match and
-// std::out_of_range for an empty list or no match.
+// The first element satisfying `match`; NullReferenceError for an empty list, a missing match
+// or no match.
 template <typename T>
 T QVFirst(const std::vector<T>& input, const Match<T>& match) {
-    if (!match) throw std::invalid_argument("QVFirst: the match is missing");
+    if (!match) throw NullReferenceError("QVFirst: the match is missing");
     const auto found = std::find_if(input.begin(), input.end(), match);
-    if (found == input.end()) throw std::out_of_range("QVFirst: no element matches");
+    if (found == input.end()) throw NullReferenceError("QVFirst: no element matches");
     return *found;
 }
 // Default for an empty list; the first element for a missing match; else the first match or default.

@@ -33,9 +33,9 @@ TEST(QVLinq, ProjectionsAndFilters) {
 TEST(QVLinq, ElementQueries) {
     const Ints input = {1, 2, 3, 4};
     EXPECT_EQ(QVFirst<int>(input, isEven), 2);
-    EXPECT_THROW(QVFirst<int>(input, [](int x) { return x > 9; }), std::out_of_range);
-    EXPECT_THROW(QVFirst<int>(Ints{}, isEven), std::out_of_range);
-    EXPECT_THROW(QVFirst<int>(input, nullptr), std::invalid_argument);
+    EXPECT_THROW(QVFirst<int>(input, [](int x) { return x > 9; }), QV::Core::NullReferenceError);
+    EXPECT_THROW(QVFirst<int>(Ints{}, isEven), QV::Core::NullReferenceError);
+    EXPECT_THROW(QVFirst<int>(input, nullptr), QV::Core::NullReferenceError);
 
     EXPECT_EQ(QVFirstOrDefault<int>(input, isEven), 2);
     EXPECT_EQ(QVFirstOrDefault<int>(input, nullptr), 1);
