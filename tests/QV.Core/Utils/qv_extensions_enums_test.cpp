@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -24,16 +25,8 @@ using enum_helpers_test::Season;
 using enum_helpers_test::Tiny;
 using enum_helpers_test::Wide;
 
-// Expects `call` to raise std::invalid_argument with exactly `message`.
-template <typename Call>
-void ExpectArgumentError(Call call, const std::string& message) {
-    try {
-        call();
-        ADD_FAILURE() << "no error, expected: " << message;
-    } catch (const std::invalid_argument& error) {
-        EXPECT_EQ(error.what(), message);
-    }
-}
+// Matches a call that raises std::invalid_argument with exactly `message`.
+auto ArgumentError(const char* message) { return testing::ThrowsMessage<std::invalid_argument>(testing::StrEq(message)); }
 
 TEST(QVExtensionsEnums, NamesInDeclarationOrderAndNextWrapsRound) {
     EXPECT_EQ(GetName(Season::Autumn), "Autumn");
@@ -68,10 +61,9 @@ TEST(QVExtensionsEnums, ValuesBeyondThirtyTwoBitsOrTheTargetAreRefused) {
     EXPECT_FALSE(QVIs(Wide::Huge, Wide::Huge));
     EXPECT_TRUE(NotIs(Wide::Huge, Wide::Huge));
     EXPECT_FALSE(QVHasFlag(Wide::Huge, Wide::Small));
-    ExpectArgumentError([] { QVAdd(Season::Spring, Wide::Huge); },
-                        "Could not append value from enumerated type 'Wide'.");
-    ExpectArgumentError([] { QVAdd(Wide::Byte, Tiny::One); }, "Could not append value from enumerated type 'Tiny'.");
-    ExpectArgumentError([] { QVRemove(Wide::Byte, Tiny::One); }, "Could not remove value from enumerated type 'Tiny'.");
+    EXPECT_THAT([] { QVAdd(Season::Spring, Wide::Huge); }, ArgumentError("Could not append value from enumerated type 'Wide'."));
+    EXPECT_THAT([] { QVAdd(Wide::Byte, Tiny::One); }, ArgumentError("Could not append value from enumerated type 'Tiny'."));
+    EXPECT_THAT([] { QVRemove(Wide::Byte, Tiny::One); }, ArgumentError("Could not remove value from enumerated type 'Tiny'."));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,12 +80,9 @@ TEST(QVLinq, AggregateFoldsFromTheRightAndNeedsAnElement) {
     EXPECT_EQ(QVAggregate(Ints{5}, minus), 5);
     EXPECT_EQ(QVJoinStrings({"a", "b", "c"}, "-"), "a-b-c");
     EXPECT_EQ(QVJoinStrings({"solo"}, "-"), "solo");
-    try {
-        QVJoinStrings({}, "-");
-        ADD_FAILURE() << "an empty list was aggregated";
-    } catch (const QVLinqListNotLongEnoughException& error) {
-        EXPECT_STREQ(error.what(), "List not long enough to aggregate! Use list of 2 or more items!");
-    }
+    EXPECT_THAT([] { QVJoinStrings({}, "-"); },
+                testing::ThrowsMessage<QVLinqListNotLongEnoughException>(
+                    testing::StrEq("List not long enough to aggregate! Use list of 2 or more items!")));
     EXPECT_STREQ(QVLinqNotSingleException().what(), "Multiple results in SingleOrDefault!");
 }
 
