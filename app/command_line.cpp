@@ -10,7 +10,6 @@ std::optional<engine::RuntimePlatform> PlatformByName(std::string_view name) {
     if (name == "linux") return engine::RuntimePlatform::LinuxPlayer;
     if (name == "android") return engine::RuntimePlatform::Android;
     if (name == "ios") return engine::RuntimePlatform::IPhonePlayer;
-    if (name == "editor") return engine::RuntimePlatform::LinuxEditor;
     return std::nullopt;
 }
 
@@ -22,7 +21,7 @@ std::string Usage() {
            "  --frames N         stop after N frames\n"
            "  --data-dir DIR     keep settings and data in DIR instead of the XDG folders\n"
            "  --debug            switch on framework logging and the debug objects\n"
-           "  --platform NAME    run as linux (default), android, ios or editor\n"
+           "  --platform NAME    run as linux (default), android or ios\n"
            "  --help             show this help\n"
            "  --version          show the version\n";
 }
@@ -63,7 +62,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
             if (!text) return std::nullopt;
             auto platform = PlatformByName(*text);
             if (!platform) {
-                error = "unknown platform '" + std::string(*text) + "' (linux, android, ios or editor)";
+                error = "unknown platform '" + std::string(*text) + "' (linux, android or ios)";
                 return std::nullopt;
             }
             line.platform = *platform;

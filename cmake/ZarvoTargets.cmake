@@ -37,3 +37,21 @@ function(zarvo_test name)
   target_compile_definitions(${name} PRIVATE ZARVO_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()
+
+# zarvo_framework_library(<name> DEPS <targets>... [REGISTER <function> HEADER <header>])
+# A framework library from every .cpp of the calling folder. With REGISTER, start-up calls
+# <function>(engine::TypeRegistry&) (declared in <header>) to register the library's types.
+function(zarvo_framework_library name)
+  cmake_parse_arguments(ARG "" "REGISTER;HEADER" "DEPS" ${ARGN})
+  zarvo_library(${name} DIR ${CMAKE_CURRENT_SOURCE_DIR} DEPS ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY ZARVO_FRAMEWORK_LIBRARIES ${name})
+  if(ARG_REGISTER)
+    set_property(GLOBAL APPEND PROPERTY ZARVO_TYPE_REGISTRARS "${ARG_REGISTER}|${ARG_HEADER}")
+  endif()
+endfunction()
+
+# zarvo_type_registrar(REGISTER <function> HEADER <header>): the same for a non-framework library.
+function(zarvo_type_registrar)
+  cmake_parse_arguments(ARG "" "REGISTER;HEADER" "" ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY ZARVO_TYPE_REGISTRARS "${ARG_REGISTER}|${ARG_HEADER}")
+endfunction()

@@ -7,12 +7,30 @@
 namespace MX::Scene {
 namespace {
 
+constexpr const char* kBindingSetups[] = {
+    "QV.Modules.Events.QVEventsModuleBindingsSetup",
+    "QV.Modules.Settings.QVSettingsModuleBindingsSetup",
+    "QV.Modules.UI.QVUIModuleBindingsSetup",
+    "QV.Modules.Scenes.QVScenesModuleBindingsSetup",
+    "QV.Modules.Pools.QVPoolsModuleBindingsSetup",
+    "QV.Modules.Sounds.QVSoundsModuleBindingsSetup",
+    "QV.Modules.Music.QVMusicModuleBindingsSetup",
+    "QV.Modules.Ads.QVAdsModuleBindingsSetup",
+    "QV.Modules.GameCenter.QVGameCenterModuleBindingsSetup",
+    "QV.Modules.Sharing.QVSharingModuleBindingsSetup",
+    "QV.Modules.Notifications.QVNotificationsModuleBindingsSetup",
+    "QV.Modules.Resources.QVRecordingModuleBindingsSetup",
+    "QV.Modules.Recording.QVRecordingModuleBindingsSetup",
+    "MX.Scripts.Root.ContextBinder",
+};
+
 void BuildMain(const SceneOptions& options) {
     engine::SceneObject& object = engine::World::Current().CreateObject("ROOT");
     auto* root = object.AddComponent<QV::Core::QVContextRoot>();
     root->IsDebug = options.debug;
-    // The binding set-ups of the modules this build has, in run order.
+    // The binding set-ups in run order; a name this build has no type for is skipped.
     root->BindingsSetup = {};
+    for (const char* setup : kBindingSetups) root->BindingsSetup.emplace_back(setup);
     root->vSync = QV::Core::VSyncSettings::None;
     root->targetFrameRate = 60;
     root->sleepTimeoutSettings = QV::Core::SleepTimeoutSettings::NeverSleep;
