@@ -20,11 +20,15 @@
 #include <vector>
 
 #include "bench/rhythm/song_synth.h"
+#include "engine/audio/audio_file.h"
 #include "game/rhythm/analysis/song_analysis.h"
-#include "game/rhythm/audio/audio_file.h"
 
 namespace MX::Rhythm::Bench {
 namespace {
+
+using engine::DecodeAudioFile;
+using engine::DecodedAudio;
+using engine::WriteAudioFile;
 
 std::string songPath;
 

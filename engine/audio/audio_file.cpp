@@ -1,10 +1,10 @@
-#include "game/rhythm/audio/audio_file.h"
+#include "engine/audio/audio_file.h"
 
 #include <sndfile.h>
 
 #include <memory>
 
-namespace MX::Rhythm {
+namespace engine {
 namespace {
 
 constexpr sf_count_t kChunkFrames = 65536;
@@ -63,4 +63,4 @@ bool WriteAudioFile(const std::string& path, std::span<const float> samples, int
     return true;
 }
 
-}  // namespace MX::Rhythm
+}  // namespace engine

@@ -6,9 +6,9 @@
 #include <span>
 #include <string>
 
-#include "game/rhythm/audio/sample_buffer.h"
+#include "engine/audio/sample_buffer.h"
 
-namespace MX::Rhythm {
+namespace engine {
 
 struct DecodedAudio {
     SampleBuffer samples;  // interleaved
@@ -31,4 +31,4 @@ std::optional<DecodedAudio> DecodeAudioFile(const std::string& path, std::string
 bool WriteAudioFile(const std::string& path, std::span<const float> samples, int channels, int sampleRate, int format,
                     std::string& error);
 
-}  // namespace MX::Rhythm
+}  // namespace engine

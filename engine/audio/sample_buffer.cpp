@@ -1,4 +1,4 @@
-#include "game/rhythm/audio/sample_buffer.h"
+#include "engine/audio/sample_buffer.h"
 
 #include <sys/mman.h>
 
@@ -7,7 +7,7 @@
 #include <new>
 #include <utility>
 
-namespace MX::Rhythm {
+namespace engine {
 namespace {
 
 constexpr std::size_t kMinCapacity = std::size_t{1} << 20;
@@ -57,4 +57,4 @@ void SampleBuffer::Truncate(std::size_t size) {
     size_ = std::min(size, size_);
 }
 
-}  // namespace MX::Rhythm
+}  // namespace engine

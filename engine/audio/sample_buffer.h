@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <span>
 
-namespace MX::Rhythm {
+namespace engine {
 
 class SampleBuffer {
 public:
@@ -30,4 +30,4 @@ private:
     std::size_t capacity_ = 0;  // in samples
 };
 
-}  // namespace MX::Rhythm
+}  // namespace engine

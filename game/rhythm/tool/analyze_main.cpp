@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/audio_file.h"
 #include "game/rhythm/analysis/song_analysis.h"
-#include "game/rhythm/audio/audio_file.h"
 #include "game/rhythm/tool/analysis_report.h"
 
 namespace {
@@ -30,6 +30,8 @@ int Fail(const std::string& message) {
 
 int Run(const std::string& path, bool json) {
     using namespace MX::Rhythm;
+    using engine::DecodeAudioFile;
+    using engine::DecodedAudio;
     const auto decodeStart = Clock::now();
     std::string error;
     std::optional<DecodedAudio> audio = DecodeAudioFile(path, error);

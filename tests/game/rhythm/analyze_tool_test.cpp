@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rhythm/audio/audio_file.h"
+#include "engine/audio/audio_file.h"
 #include "tests/game/rhythm/fixtures.h"
 
 namespace MX::Rhythm {
@@ -64,7 +64,7 @@ protected:
         const std::vector<float> samples = Fixtures::ClickTrack(frames, 2, 22050, 4000);
         const fs::path path = dir / name;
         std::string error;
-        EXPECT_TRUE(WriteAudioFile(path.string(), samples, 2, rate, format, error)) << error;
+        EXPECT_TRUE(engine::WriteAudioFile(path.string(), samples, 2, rate, format, error)) << error;
         return path;
     }
 

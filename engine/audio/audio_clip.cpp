@@ -1,0 +1,59 @@
+#include "engine/audio/audio_clip.h"
+
+#include <algorithm>
+#include <new>
+#include <optional>
+#include <utility>
+
+#include "engine/audio/audio_file.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+AudioClip::AudioClip(std::string name, SampleBuffer samples, int channels, int frequency)
+    : name_(std::move(name)),
+      samples_(std::move(samples)),
+      channels_(channels),
+      frequency_(frequency),
+      frames_(static_cast<std::int64_t>(samples_.size() / static_cast<std::size_t>(channels))) {}
+
+std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& path, std::string& error) {
+    std::optional<DecodedAudio> audio;
+    try {
+        audio = DecodeAudioFile(path.string(), error);
+    } catch (const std::bad_alloc&) {
+        error = "not enough memory to decode it";
+        return nullptr;
+    }
+    if (!audio) return nullptr;
+    if (audio->Truncated()) {
+        Log::Warning("The audio file " + path.string() + " ends early: " + std::to_string(audio->frames) +
+                     " sample frames could be decoded" + (audio->readError.empty() ? "" : " (" + audio->readError + ")"));
+    }
+    return std::make_shared<const AudioClip>(path.stem().string(), std::move(audio->samples), audio->channels,
+                                             audio->sampleRate);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, std::span<const float> samples, int channels,
+                                                   int frequency) {
+    channels = std::max(channels, 1);
+    frequency = std::max(frequency, 1);
+    const std::size_t whole = samples.size() - samples.size() % static_cast<std::size_t>(channels);
+    SampleBuffer buffer;
+    if (whole > 0) std::copy_n(samples.begin(), whole, buffer.Append(whole).begin());
+    return std::make_shared<const AudioClip>(std::move(name), std::move(buffer), channels, frequency);
+}
+
+void AudioClip::GetData(std::span<float> buffer, std::int64_t offsetFrames) const {
+    const auto width = static_cast<std::int64_t>(channels_);
+    const std::int64_t count = static_cast<std::int64_t>(buffer.size()) / width;
+    std::fill(buffer.begin(), buffer.end(), 0.0f);
+    if (offsetFrames >= frames_ || offsetFrames <= -count) return;
+    const std::int64_t first = std::clamp<std::int64_t>(offsetFrames, 0, frames_);
+    const std::int64_t last = std::clamp<std::int64_t>(offsetFrames + count, 0, frames_);
+    const auto data = samples_.samples();
+    std::copy(data.begin() + first * width, data.begin() + last * width,
+              buffer.begin() + (first - offsetFrames) * width);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// A decoded sound: interleaved float samples at the clip's own rate. A clip never changes once made and is
+// held through shared_ptr<const AudioClip>, so the mixer and an analysis worker read the same samples
+// without a copy and without a lock.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/audio/sample_buffer.h"
+
+namespace engine {
+
+class AudioClip {
+public:
+    // Decodes the file at path, opened exactly as given (no address decoding, so "#", "?" or "%" in a name
+    // are plain characters). Nothing, with the reason in error, when it cannot be read as audio or does not
+    // fit in memory; a stream that breaks off early gives the part decoded, with a logged warning.
+    // The clip is named after the file's stem.
+    static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& path, std::string& error);
+    // A clip over interleaved samples made in code; a partial last frame is dropped.
+    static std::shared_ptr<const AudioClip> Create(std::string name, std::span<const float> samples, int channels,
+                                                   int frequency);
+
+    const std::string& Name() const { return name_; }
+    int Channels() const { return channels_; }
+    // Sample frames per second of the clip's own samples.
+    int Frequency() const { return frequency_; }
+    // Length in sample frames.
+    std::int64_t Samples() const { return frames_; }
+    double LengthSeconds() const { return static_cast<double>(frames_) / frequency_; }
+
+    // Copies buffer.size() / channels whole frames starting at frame offsetFrames into buffer, interleaved;
+    // frames before 0 or past the end read as zero.
+    void GetData(std::span<float> buffer, std::int64_t offsetFrames) const;
+    // Every sample, interleaved, for readers that want them in place.
+    std::span<const float> Data() const { return samples_.samples(); }
+
+    // Use Load or Create; public for make_shared.
+    AudioClip(std::string name, SampleBuffer samples, int channels, int frequency);
+
+private:
+    std::string name_;
+    SampleBuffer samples_;
+    int channels_;
+    int frequency_;
+    std::int64_t frames_;
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+// A component that plays a clip through the world's mixer: play, stop, pause, volume, pitch (resampled),
+// loop, position in sample frames and a start scheduled on the DSP clock. Main thread only; each call
+// takes the mixer's lock for the moment it touches the voice.
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/mixer.h"
+#include "engine/audio/voice.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class AudioSource : public Component {
+public:
+    // Made inside a World, whose AudioSystem it plays through.
+    AudioSource();
+    ~AudioSource() override;
+
+    // Stops the source and takes the clip (or none).
+    void SetClip(std::shared_ptr<const AudioClip> clip);
+    const std::shared_ptr<const AudioClip>& Clip() const { return clip_; }
+
+    // Plays from the position set while stopped (0 after a stop or an end); restarts a playing or paused
+    // source from the start. Nothing without a clip.
+    void Play();
+    // As Play, with the sound beginning exactly at DSP time dspTime (seconds of output, AudioSystem).
+    void PlayScheduled(double dspTime);
+    void Stop();
+    void Pause();
+    void UnPause();
+
+    // Playing, or waiting for its scheduled start.
+    bool IsPlaying() const;
+    // True when the source stopped because its clip ran out (not looping), as opposed to a Stop, until
+    // the next Play or Stop.
+    bool ReachedEnd() const;
+
+    // Playback position in sample frames of the clip; a position outside the clip is taken as 0.
+    std::int64_t TimeSamples() const;
+    void SetTimeSamples(std::int64_t frames);
+
+    float Volume() const;
+    void SetVolume(float volume);  // 0 .. 1
+    float Pitch() const;
+    void SetPitch(float pitch);  // 1 plays at the clip's own rate; not below 0
+    bool Loop() const;
+    void SetLoop(bool loop);
+
+private:
+    // Runs fn on the voice under the mixer's lock.
+    template <typename Fn>
+    auto WithVoice(Fn fn) const {
+        const auto lock = mixer_->Lock();
+        return fn(*voice_);
+    }
+
+    std::shared_ptr<Mixer> mixer_;
+    std::shared_ptr<Voice> voice_;
+    std::shared_ptr<const AudioClip> clip_;  // main-thread copy, so reading it takes no lock
+};
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/audio/voice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace engine {
+namespace {
+
+// Non-finite settings count as 0, so a bad value silences or halts a voice instead of corrupting it.
+float Finite(float value) { return std::isfinite(value) ? value : 0.0f; }
+
+}  // namespace
+
+void Voice::SetClip(std::shared_ptr<const AudioClip> clip) {
+    clip_ = std::move(clip);
+    Stop();
+}
+
+void Voice::Play() {
+    if (!clip_) return;
+    if (state_ != State::Stopped) position_ = 0;
+    state_ = State::Playing;
+    reachedEnd_ = false;
+}
+
+void Voice::PlayAt(std::int64_t dspFrame) {
+    if (!clip_) return;
+    if (state_ != State::Stopped) position_ = 0;
+    startFrame_ = dspFrame;
+    state_ = State::Scheduled;
+    reachedEnd_ = false;
+}
+
+void Voice::Stop() {
+    state_ = State::Stopped;
+    position_ = 0;
+    reachedEnd_ = false;
+}
+
+void Voice::Pause() {
+    if (state_ == State::Playing) state_ = State::Paused;
+}
+
+void Voice::UnPause() {
+    if (state_ == State::Paused) state_ = State::Playing;
+}
+
+void Voice::SetPosition(double frames) {
+    const double length = clip_ ? static_cast<double>(clip_->Samples()) : 0.0;
+    position_ = frames >= 0 && frames < length ? frames : 0.0;
+}
+
+void Voice::SetVolume(float volume) { volume_ = std::clamp(Finite(volume), 0.0f, 1.0f); }
+
+void Voice::SetPitch(float pitch) { pitch_ = std::max(Finite(pitch), 0.0f); }
+
+double Voice::Step(int outputRate) const {
+    return static_cast<double>(pitch_) * clip_->Frequency() / static_cast<double>(outputRate);
+}
+
+float Voice::SampleAt(double frame, int c) const {
+    const auto data = clip_->Data();
+    const std::int64_t width = clip_->Channels();
+    const std::int64_t channel = std::min<std::int64_t>(c, width - 1);
+    const auto first = static_cast<std::int64_t>(frame);
+    std::int64_t next = first + 1;
+    if (next >= clip_->Samples()) next = loop_ ? 0 : -1;
+    const float a = data[static_cast<std::size_t>(first * width + channel)];
+    const float b = next < 0 ? 0.0f : data[static_cast<std::size_t>(next * width + channel)];
+    return a + (b - a) * static_cast<float>(frame - static_cast<double>(first));
+}
+
+void Voice::Move(double frames) {
+    position_ += frames;
+    const auto length = static_cast<double>(clip_->Samples());
+    if (position_ < length) return;
+    if (loop_ && length > 0) {
+        position_ = std::fmod(position_, length);
+        return;
+    }
+    state_ = State::Stopped;
+    position_ = 0;
+    reachedEnd_ = true;
+}
+
+double Voice::StartIfDue(double from, double end) {
+    if (state_ != State::Scheduled) return from;
+    const auto start = static_cast<double>(startFrame_);
+    if (start >= end) return end;
+    state_ = State::Playing;
+    return std::max(start, from);
+}
+
+void Voice::Render(std::span<float> out, int channels, int outputRate, std::int64_t dspFrame) {
+    const auto frames = static_cast<std::int64_t>(out.size()) / channels;
+    const auto begin = static_cast<std::int64_t>(
+        StartIfDue(static_cast<double>(dspFrame), static_cast<double>(dspFrame + frames)) -
+        static_cast<double>(dspFrame));
+    if (state_ != State::Playing) return;
+    if (clip_->Samples() == 0) {
+        Move(0);
+        return;
+    }
+    const double step = Step(outputRate);
+    for (std::int64_t i = begin; i < frames && state_ == State::Playing; ++i) {
+        for (int c = 0; c < channels; ++c) {
+            out[static_cast<std::size_t>(i * channels + c)] += volume_ * SampleAt(position_, c);
+        }
+        Move(step);
+    }
+}
+
+void Voice::Advance(double dspFrame, double frames, int outputRate) {
+    const double start = StartIfDue(dspFrame, dspFrame + frames);
+    if (state_ != State::Playing) return;
+    Move((dspFrame + frames - start) * Step(outputRate));
+}
+
+}  // namespace engine
