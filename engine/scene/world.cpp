@@ -78,36 +78,29 @@ SceneObject& World::CreateObject(std::string name, Scene* scene) {
 }
 
 SceneObject* World::Instantiate(const ObjectTemplate& objectTemplate, Transform* parent) {
-    const TemplateBuilder* builder = templates_.Find(objectTemplate.name);
-    if (!builder) {
-        Log::Error("The object template '" + objectTemplate.name + "' is not registered");
-        return nullptr;
-    }
-    SceneObject* copy = nullptr;
-    const TemplateBuilder build = *builder;
-    Build([&] {
-        copy = &CreateObject(objectTemplate.name + "(Clone)", parent ? parent->Owner().GetScene() : nullptr);
-        build(*copy);
-        if (parent) copy->GetTransform().SetParent(parent, false);
-    });
-    return copy;
+    return InstantiatePlaced(objectTemplate, parent, nullptr, nullptr);
 }
 
 SceneObject* World::Instantiate(const ObjectTemplate& objectTemplate, Vector3 position, Quaternion rotation,
                                 Transform* parent) {
+    return InstantiatePlaced(objectTemplate, parent, &position, &rotation);
+}
+
+SceneObject* World::InstantiatePlaced(const ObjectTemplate& objectTemplate, Transform* parent, const Vector3* position,
+                                      const Quaternion* rotation) {
     const TemplateBuilder* builder = templates_.Find(objectTemplate.name);
     if (!builder) {
         Log::Error("The object template '" + objectTemplate.name + "' is not registered");
         return nullptr;
     }
     SceneObject* copy = nullptr;
-    const TemplateBuilder build = *builder;
+    const TemplateBuilder build = *builder;  // the builder may register templates
     Build([&] {
         copy = &CreateObject(objectTemplate.name + "(Clone)", parent ? parent->Owner().GetScene() : nullptr);
         build(*copy);
         if (parent) copy->GetTransform().SetParent(parent, false);
-        copy->GetTransform().SetPosition(position);
-        copy->GetTransform().SetRotation(rotation);
+        if (position) copy->GetTransform().SetPosition(*position);
+        if (rotation) copy->GetTransform().SetRotation(*rotation);
     });
     return copy;
 }

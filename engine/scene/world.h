@@ -136,6 +136,8 @@ private:
     enum class Pass { Update, FixedUpdate, LateUpdate };
 
     SceneObject& NewObject(std::string name, Scene& scene);
+    SceneObject* InstantiatePlaced(const ObjectTemplate& objectTemplate, Transform* parent, const Vector3* position,
+                                   const Quaternion* rotation);
     Scene& DefaultSceneForNewObjects();
     void Activate(std::vector<Component*> components);
     void Wake(Component& component);
