@@ -6,6 +6,13 @@ if(ZARVO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# ThreadSanitizer cannot be combined with AddressSanitizer: use its own build directory.
+option(ZARVO_TSAN "Build with ThreadSanitizer" OFF)
+if(ZARVO_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
 # zarvo_library(<name> DIR <dir> [DEPS <targets>...])
 # One static library from every .cpp below DIR; headers are included as "<layer>/<module>/x.h"
 # from the repository root, so the folder path is the include path.
