@@ -1,42 +1,127 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
 #include <array>
+#include <set>
 
 namespace engine {
 namespace {
 
 constexpr std::size_t kKeyCount = 1;
 
-struct KeyState {
+struct TouchReport {
+    int fingerId;
+    TouchPhase phase;
+    Vector2 position;
+    float pressure;
+};
+
+struct InputState {
     std::array<bool, kKeyCount> held{};
     std::array<bool, kKeyCount> pressedSinceFrame{};  // reported since the last BeginFrame
     std::array<bool, kKeyCount> downThisFrame{};
+    std::vector<Touch> touches;
+    std::vector<TouchReport> pendingTouches;  // reported, not yet shown in a frame
+    Vector2 mousePosition;
+    bool mousePresent = false;
 };
 
-KeyState& State() {
-    static KeyState state;
+InputState& State() {
+    static InputState state;
     return state;
 }
 
 std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
+
+Touch* FindTouch(std::vector<Touch>& touches, int fingerId) {
+    auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+    return it == touches.end() ? nullptr : &*it;
+}
+
+bool IsFinished(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+
+// Applies one report to this frame's touches; false when it must wait for the next frame.
+bool Apply(std::vector<Touch>& touches, const TouchReport& report) {
+    Touch* touch = FindTouch(touches, report.fingerId);
+    switch (report.phase) {
+        case TouchPhase::Began:
+            if (touch) return true;  // already down: a repeated press is dropped
+            touches.push_back({report.fingerId, TouchPhase::Began, report.position, {}, report.pressure});
+            return true;
+        case TouchPhase::Moved:
+            if (!touch || IsFinished(touch->phase)) return true;
+            if (touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
+            touch->deltaPosition += report.position - touch->position;
+            touch->position = report.position;
+            touch->pressure = report.pressure;
+            return true;
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled:
+            if (!touch) return true;
+            if (touch->phase == TouchPhase::Began) return false;  // let the press show for one frame first
+            touch->deltaPosition += report.position - touch->position;
+            touch->position = report.position;
+            touch->phase = report.phase;
+            return true;
+        case TouchPhase::Stationary: return true;
+    }
+    return true;
+}
 
 }  // namespace
 
 bool Input::GetKeyDown(KeyCode key) { return State().downThisFrame[Index(key)]; }
 bool Input::GetKey(KeyCode key) { return State().held[Index(key)]; }
 
+const std::vector<Touch>& Input::Touches() { return State().touches; }
+
+Touch Input::GetTouch(int index) {
+    const auto& touches = State().touches;
+    return index >= 0 && index < static_cast<int>(touches.size()) ? touches[static_cast<std::size_t>(index)] : Touch{};
+}
+
+Vector2 Input::MousePosition() { return State().mousePosition; }
+bool Input::MousePresent() { return State().mousePresent; }
+
 void Input::ReportKey(KeyCode key, bool down) {
-    KeyState& state = State();
+    InputState& state = State();
     if (down && !state.held[Index(key)]) state.pressedSinceFrame[Index(key)] = true;
     state.held[Index(key)] = down;
 }
 
-void Input::BeginFrame() {
-    KeyState& state = State();
-    state.downThisFrame = state.pressedSinceFrame;
-    state.pressedSinceFrame = {};
+void Input::ReportTouch(int fingerId, TouchPhase phase, Vector2 position, float pressure) {
+    State().pendingTouches.push_back({fingerId, phase, position, pressure});
 }
 
-void Input::Reset() { State() = KeyState{}; }
+void Input::ReportMousePosition(Vector2 position) {
+    State().mousePosition = position;
+    State().mousePresent = true;
+}
+
+void Input::BeginFrame() {
+    InputState& state = State();
+    state.downThisFrame = state.pressedSinceFrame;
+    state.pressedSinceFrame = {};
+
+    std::erase_if(state.touches, [](const Touch& t) { return IsFinished(t.phase); });
+    for (Touch& touch : state.touches) {
+        touch.phase = TouchPhase::Stationary;
+        touch.deltaPosition = {};
+    }
+    // Reports are taken in order; once one touch has to wait, its later reports wait too.
+    std::vector<TouchReport> waiting;
+    std::set<int> blocked;
+    for (const TouchReport& report : state.pendingTouches) {
+        if (blocked.count(report.fingerId) || !Apply(state.touches, report)) {
+            blocked.insert(report.fingerId);
+            waiting.push_back(report);
+        } else if (report.phase == TouchPhase::Began || IsFinished(report.phase)) {
+            blocked.insert(report.fingerId);
+        }
+    }
+    state.pendingTouches = std::move(waiting);
+}
+
+void Input::Reset() { State() = InputState{}; }
 
 }  // namespace engine

@@ -1,10 +1,31 @@
 #pragma once
-// Keys as the game reads them, per frame. The platform layer (or a test) reports key events;
-// the frame loop calls BeginFrame before each frame so "down" lasts exactly one frame.
+// Keys, touches and the mouse as the game reads them, per frame. The platform layer (or a test)
+// reports events as they come; the frame loop calls BeginFrame before each frame, which turns
+// what was reported into this frame's state, so "down" lasts exactly one frame.
+//
+// Touches: the left mouse button is touch kMouseTouchId (0), fingers are 1 and up. Positions
+// are logical screen pixels, y up from the bottom-left. A touch changes phase at most once per
+// frame: a press and release reported between two frames show as Began, then Ended a frame later.
+
+#include <vector>
+
+#include "engine/core/vector.h"
 
 namespace engine {
 
 enum class KeyCode { Escape };
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vector2 position;
+    Vector2 deltaPosition;  // movement since the previous frame
+    float pressure = 1.0f;
+};
+
+inline constexpr int kMouseTouchId = 0;
 
 class Input {
 public:
@@ -12,7 +33,21 @@ public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);
 
+    // This frame's touches, in the order they began; ended ones are gone the frame after.
+    static const std::vector<Touch>& Touches();
+    static int TouchCount() { return static_cast<int>(Touches().size()); }
+    // The touch at `index` in Touches(); a default touch when out of range.
+    static Touch GetTouch(int index);
+
+    // The last reported mouse position, and whether a mouse has reported any.
+    static Vector2 MousePosition();
+    static bool MousePresent();
+
     static void ReportKey(KeyCode key, bool down);
+    // Began, Moved, Ended or Canceled (Stationary is the engine's own). A Moved, Ended or Canceled
+    // for a touch that is not down is dropped.
+    static void ReportTouch(int fingerId, TouchPhase phase, Vector2 position, float pressure = 1.0f);
+    static void ReportMousePosition(Vector2 position);
     static void BeginFrame();
     static void Reset();
 };

@@ -1,7 +1,6 @@
 #include "engine/platform/display.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdlib>
 
@@ -65,10 +64,12 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
     }
     SDL_RenderSetLogicalSize(display->renderer_, options.logicalWidth, options.logicalHeight);
     SDL_SetRenderDrawBlendMode(display->renderer_, SDL_BLENDMODE_BLEND);
+    display->graphics_ = std::make_unique<Graphics>(display->renderer_, options.logicalWidth, options.logicalHeight);
     return display;
 }
 
 Display::~Display() {
+    graphics_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
@@ -93,6 +94,21 @@ PlatformEvents Display::PumpEvents() {
                     Input::ReportKey(KeyCode::Escape, event.type == SDL_KEYDOWN);
                 }
                 break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // fingers arrive as touches already
+                ReportMouse(event.motion.x, event.motion.y,
+                            (event.motion.state & SDL_BUTTON_LMASK) ? std::optional(TouchPhase::Moved) : std::nullopt);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                    ReportMouse(event.button.x, event.button.y,
+                                event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended);
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: ReportFinger(event.tfinger); break;
             default: break;
         }
     }
@@ -113,24 +129,79 @@ void Display::ApplyPacing(int vSyncCount, int sleepTimeout) {
     }
 }
 
-void Display::Clear(Color color) {
-    const Color32 c = Color32::FromColor(color);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
+void Display::Clear(Color color) { graphics_->Clear(color); }
+
+void Display::Present() {
+    SDL_RenderPresent(renderer_);
+    graphics_->EndFrame();
 }
 
-void Display::Present() { SDL_RenderPresent(renderer_); }
-
-bool Display::SaveScreenshot(const std::string& path) {
+std::optional<Bitmap> Display::ReadPixels() {
+    // Read in output pixels, then scaled to the logical size the game draws in (a window may
+    // be larger or smaller than 1080x1920).
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) Log::Error("The screenshot '" + path + "' could not be written: " + SDL_GetError());
-    if (shot) SDL_FreeSurface(shot);
-    return ok;
+    std::vector<std::uint8_t> output(static_cast<std::size_t>(width) * height * 4);
+    if (width <= 0 || height <= 0 ||
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, output.data(), width * 4) != 0) {
+        Log::Error(std::string("The screen could not be read: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    if (width == LogicalWidth() && height == LogicalHeight()) return Bitmap(width, height, std::move(output));
+    return ScaleToLogical(Bitmap(width, height, std::move(output)));
+}
+
+Bitmap Display::ScaleToLogical(const Bitmap& output) const {
+    SDL_Rect viewport{};
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(LogicalWidth()) * LogicalHeight() * 4);
+    for (int y = 0; y < LogicalHeight(); ++y) {
+        for (int x = 0; x < LogicalWidth(); ++x) {
+            const Color32 c = output.Pixel(static_cast<int>((viewport.x + x + 0.5f) * scaleX),
+                                           static_cast<int>((viewport.y + y + 0.5f) * scaleY));
+            std::uint8_t* at = pixels.data() + (static_cast<std::size_t>(y) * LogicalWidth() + x) * 4;
+            at[0] = c.r;
+            at[1] = c.g;
+            at[2] = c.b;
+            at[3] = c.a;
+        }
+    }
+    return Bitmap(LogicalWidth(), LogicalHeight(), std::move(pixels));
+}
+
+bool Display::SaveScreenshot(const std::string& path) {
+    const std::optional<Bitmap> shot = ReadPixels();
+    return shot && shot->SavePng(path);
+}
+
+void Display::ReportMouse(int x, int y, std::optional<TouchPhase> buttonPhase) const {
+    // SDL already maps mouse coordinates to the logical size; the game's y runs up.
+    const Vector2 position(static_cast<float>(x), static_cast<float>(LogicalHeight() - y));
+    Input::ReportMousePosition(position);
+    if (buttonPhase) Input::ReportTouch(kMouseTouchId, *buttonPhase, position);
+}
+
+void Display::ReportFinger(const SDL_TouchFingerEvent& finger) const {
+    // Finger coordinates arrive normalised over the logical area.
+    const Vector2 position(finger.x * LogicalWidth(), (1.0f - finger.y) * LogicalHeight());
+    const TouchPhase phase = finger.type == SDL_FINGERDOWN ? TouchPhase::Began
+                             : finger.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                           : TouchPhase::Moved;
+    Input::ReportTouch(FingerTouchId(finger.fingerId), phase, position, finger.pressure);
+}
+
+int Display::FingerTouchId(std::int64_t fingerId) {
+    // SDL finger ids are arbitrary numbers; the game numbers fingers from 1 (0 is the mouse).
+    static std::vector<std::int64_t> known;
+    for (std::size_t i = 0; i < known.size(); ++i) {
+        if (known[i] == fingerId) return static_cast<int>(i) + 1;
+    }
+    known.push_back(fingerId);
+    return static_cast<int>(known.size());
 }
 
 }  // namespace engine

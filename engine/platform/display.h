@@ -3,14 +3,20 @@
 // an offscreen software surface of the same size. Both draw through SDL's renderer; the
 // software renderer gives the same pixels in both, so screenshots can be compared exactly.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/color.h"
+#include "engine/input/input.h"
+#include "engine/platform/bitmap.h"
+#include "engine/platform/graphics.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_Surface;
+struct SDL_TouchFingerEvent;
 
 namespace engine {
 
@@ -42,18 +48,27 @@ public:
     int LogicalWidth() const { return options_.logicalWidth; }
     int LogicalHeight() const { return options_.logicalHeight; }
 
-    // Reads window and key events (Escape is reported to Input as the back key).
+    // Reads window, key, mouse and touch events: Escape goes to Input as the back key, the
+    // left mouse button as touch 0 and fingers as touches 1 and up, in logical pixels (y up).
     PlatformEvents PumpEvents();
     // vSync in blanks per frame (0 off); the screen saver is kept off while sleep is "never".
     void ApplyPacing(int vSyncCount, int sleepTimeout);
     void Clear(Color color);
     void Present();
+    // What was last drawn, at the logical size; nullopt (logged) when it cannot be read.
+    std::optional<Bitmap> ReadPixels();
     // Writes what was last drawn as a PNG; false (logged) on failure.
     bool SaveScreenshot(const std::string& path);
 
     SDL_Renderer* Renderer() const { return renderer_; }
+    Graphics& GetGraphics() { return *graphics_; }
 
 private:
+    Bitmap ScaleToLogical(const Bitmap& output) const;
+    void ReportMouse(int x, int y, std::optional<TouchPhase> buttonPhase) const;
+    void ReportFinger(const SDL_TouchFingerEvent& finger) const;
+    static int FingerTouchId(std::int64_t fingerId);
+
     Display(DisplayOptions options, bool headless) : options_(std::move(options)), headless_(headless) {}
 
     DisplayOptions options_;
@@ -61,6 +76,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // the headless target
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<Graphics> graphics_;
     int appliedVSync = -1;
     int appliedSleep = 0;
     bool sleepApplied = false;

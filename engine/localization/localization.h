@@ -1,0 +1,44 @@
+#pragma once
+// The localization stand-in: terms per language, read from Localization/<Language>.json in the
+// assets folder (an object of term -> text), a current language and a change event. Labels
+// look their texts up here and follow the language when it changes.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/signal.h"
+
+namespace engine {
+
+class Localization {
+public:
+    static Localization& Instance();
+
+    // "English" until changed.
+    const std::string& CurrentLanguage() const { return language_; }
+    // Switches and raises OnLanguageChanged; an unknown language (no file) logs a warning and
+    // keeps the current one. Returns whether the language is now `language`.
+    bool SetLanguage(const std::string& language);
+    // The languages that have a terms file, sorted by name.
+    std::vector<std::string> Languages() const;
+
+    // The term's text in the current language; the term itself (a warning, once per term and
+    // language) when the language does not have it.
+    std::string Get(const std::string& term);
+    bool HasTerm(const std::string& term);
+
+    Signal<> OnLanguageChanged;
+
+    // Forgets the loaded terms and goes back to English (tests, and a fresh start-up).
+    void Reset();
+
+private:
+    const std::map<std::string, std::string>* Terms(const std::string& language);
+
+    std::string language_ = "English";
+    std::map<std::string, std::map<std::string, std::string>> loaded_;
+    std::map<std::string, bool> warned_;
+};
+
+}  // namespace engine

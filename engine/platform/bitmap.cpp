@@ -1,0 +1,74 @@
+#include "engine/platform/bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <atomic>
+#include <cstring>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+std::uint64_t NextBitmapId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, std::vector<std::uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) return;
+    width_ = width;
+    height_ = height;
+    rgba_ = std::move(rgba);
+    id_ = NextBitmapId();
+}
+
+std::optional<Bitmap> Bitmap::LoadPng(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        Log::Error("The image '" + path + "' could not be read: " + IMG_GetError());
+        return std::nullopt;
+    }
+    auto bitmap = FromSurface(loaded);
+    SDL_FreeSurface(loaded);
+    if (!bitmap) Log::Error("The image '" + path + "' could not be converted: " + SDL_GetError());
+    return bitmap;
+}
+
+std::optional<Bitmap> Bitmap::FromSurface(SDL_Surface* surface) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return std::nullopt;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    for (int row = 0; row < rgba->h; ++row) {
+        std::memcpy(pixels.data() + static_cast<std::size_t>(row) * rgba->w * 4,
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(row) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    }
+    Bitmap bitmap(rgba->w, rgba->h, std::move(pixels));
+    SDL_FreeSurface(rgba);
+    return bitmap;
+}
+
+bool Bitmap::SavePng(const std::string& path) const {
+    if (Empty()) {
+        Log::Error("The image '" + path + "' was not written: there are no pixels");
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba_.data()), width_, height_, 32,
+                                                              width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) Log::Error("The image '" + path + "' could not be written: " + SDL_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    return ok;
+}
+
+Color32 Bitmap::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    const std::size_t at = (static_cast<std::size_t>(y) * width_ + x) * 4;
+    return {rgba_[at], rgba_[at + 1], rgba_[at + 2], rgba_[at + 3]};
+}
+
+}  // namespace engine

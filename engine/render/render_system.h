@@ -1,0 +1,55 @@
+#pragma once
+// The world's drawing, a World service run in the Render stage. Each frame, for every enabled
+// camera from the lowest depth up: its rectangle is cleared as its clear flags say, the sprite
+// renderers on layers it shows are drawn by sorting order (ties in the order they were
+// enabled), then the passes added for cameras (the UI's canvases). Overlay passes follow
+// after the last camera. Without graphics (tests of logic alone) nothing is drawn.
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+class Camera;
+class Graphics;
+class SpriteRenderer;
+
+class RenderSystem {
+public:
+    // Called with the camera being drawn, or nullptr for the overlay after every camera.
+    using Pass = std::function<void(Graphics& graphics, Camera* camera)>;
+
+    explicit RenderSystem(World& world);
+    ~RenderSystem();
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    // Where frames are drawn; also sets the Screen size to the graphics' logical size.
+    void SetGraphics(Graphics* graphics);
+    Graphics* GetGraphics() const { return graphics_; }
+    void AddPass(Pass pass) { passes_.push_back(std::move(pass)); }
+
+    // Draws the frame now (the Render stage does this every frame).
+    void Render();
+
+    void Add(Camera& camera);
+    void Remove(Camera& camera);
+    void Add(SpriteRenderer& renderer);
+    void Remove(SpriteRenderer& renderer);
+    std::vector<Camera*> Cameras() const;
+
+private:
+    void DrawCamera(Graphics& graphics, Camera& camera);
+
+    World& world_;
+    World::HookId hook_;
+    Graphics* graphics_ = nullptr;
+    std::vector<Pass> passes_;
+    std::vector<Ref<Camera>> cameras_;
+    std::vector<Ref<SpriteRenderer>> renderers_;
+};
+
+}  // namespace engine
