@@ -52,6 +52,19 @@ Analysis* FrameAnalyzer::Find(std::string_view name) const {
     return nullptr;
 }
 
+std::vector<const AnalysisData*> FrameAnalyzer::Analyses() const {
+    std::vector<const AnalysisData*> data;
+    for (const auto& band : analyses) data.push_back(&band->analysisData());
+    return data;
+}
+
+bool FrameAnalyzer::RestoreAnalysis(const AnalysisData& stored) {
+    Analysis* band = Find(stored.name());
+    if (band == nullptr) return false;
+    band->Init(stored);
+    return true;
+}
+
 const AnalysisData* FrameAnalyzer::AddAnalysis(int start, int end, const std::string& name) {
     if (Find(name) != nullptr) {
         engine::Log::Warning("Analysis with name " + name + " already exists");

@@ -36,6 +36,11 @@ public:
     // The band of that name; logs "Analysis with name <name> was not found" and returns nothing otherwise.
     const AnalysisData* GetAnalysis(std::string_view name) const;
 
+    // Every band's data, in list order.
+    std::vector<const AnalysisData*> Analyses() const;
+    // The band of the stored data's name takes its values (a reused analysis); false when there is none.
+    bool RestoreAnalysis(const AnalysisData& stored);
+
     const AnalysisData& low() const { return low_->analysisData(); }
     const AnalysisData& mid() const { return mid_->analysisData(); }
     const AnalysisData& high() const { return high_->analysisData(); }

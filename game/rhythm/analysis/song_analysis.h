@@ -9,6 +9,13 @@
 
 namespace MX::Rhythm {
 
+// Analyses frames first .. end - 1 of interleaved samples whose first readFrames sample frames the analysis
+// may see (the rest, and anything past the samples, reads as zero). Frame i reads the fftWindowSize sample
+// frames that end where it begins (the first ones for frames 0 and 1). Checks cancel before each frame and
+// publishes each analysed frame in lastFrame when given; returns the number of frames analysed.
+int AnalyzeFrameRange(FrameAnalyzer& analyzer, std::span<const float> interleaved, int channels, int first, int end,
+                      std::int64_t readFrames, const std::atomic<bool>& cancel, std::atomic<int>* lastFrame = nullptr);
+
 // Whole frames in a song of sampleFrames sample frames (at most INT_MAX).
 int FrameCount(std::int64_t sampleFrames);
 

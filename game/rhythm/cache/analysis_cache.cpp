@@ -1,0 +1,57 @@
+#include "game/rhythm/cache/analysis_cache.h"
+
+#include <cstdint>
+#include <span>
+#include <system_error>
+
+#include "engine/prefs/file_io.h"
+#include "game/rhythm/cache/song_data_format.h"
+
+namespace MX::Rhythm {
+namespace {
+
+constexpr std::uintmax_t kLargestFile = std::uintmax_t{256} << 20;  // far above any song's analysis
+
+}  // namespace
+
+std::filesystem::path CachePath(const std::filesystem::path& folder, std::string_view clipName) {
+    std::string file(clipName);
+    for (char& c : file) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F) c = '_';
+    }
+    return folder / (file + ".rthm");
+}
+
+bool Serialize(const SongData& data, const std::filesystem::path& folder, std::string& error) {
+    std::error_code code;
+    std::filesystem::create_directories(folder, code);
+    if (!code) code = engine::ReplaceFileAtomically(CachePath(folder, data.name), EncodeSongData(data));
+    if (code) error = code.message();
+    return !code;
+}
+
+std::optional<SongData> Deserialize(const std::filesystem::path& folder, std::string_view clipName,
+                                    std::string& problem) {
+    problem.clear();
+    const std::filesystem::path path = CachePath(folder, clipName);
+    std::error_code code;
+    const std::uintmax_t size = std::filesystem::file_size(path, code);
+    if (code == std::errc::no_such_file_or_directory) return std::nullopt;
+    if (!code && size > kLargestFile) {
+        problem = "it is too large to be an analysis";
+        return std::nullopt;
+    }
+    std::string bytes;
+    if (!code) code = engine::ReadWholeFile(path, bytes);
+    if (code) {
+        problem = code.message();
+        return std::nullopt;
+    }
+    std::optional<SongData> data =
+        DecodeSongData(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    if (!data) problem = "it is damaged or not an analysis of this version";
+    return data;
+}
+
+}  // namespace MX::Rhythm

@@ -1,0 +1,44 @@
+#pragma once
+// A finished analysis as the cache keeps it: each band's values, the beats, the changes, the song's name and
+// its length in frames. Only what a reload takes back is kept; the tracker's and the detector's working
+// state is not, since a reused analysis never runs again.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/rhythm/analysis/analysis_data.h"
+#include "game/rhythm/analysis/beat.h"
+#include "game/rhythm/analysis/frame_analyzer.h"
+#include "game/rhythm/analysis/onset.h"
+
+namespace MX::Rhythm {
+
+// One band's stored values, one per frame each.
+struct StoredAnalysis {
+    std::string name;
+    std::vector<float> magnitude;
+    std::vector<float> flux;
+    std::vector<float> magnitudeSmooth;
+    std::vector<float> magnitudeAvg;
+    std::map<int, Onset> onsets;
+
+    // A view over these values, in the form the bands take them back.
+    AnalysisData View() const { return AnalysisData(name, magnitude, flux, magnitudeSmooth, magnitudeAvg, onsets); }
+};
+
+struct SongData {
+    std::vector<StoredAnalysis> analyses;  // in the analyzer's band order
+    std::vector<Beat> beats;               // ascending frames
+    std::map<int, float> changes;          // frame -> value
+    std::string name;                      // the clip's name
+    int length = 0;                        // totalFrames
+
+    // The record of a finished analysis of a song of `length` frames.
+    static SongData Capture(const FrameAnalyzer& analyzer, std::string name, int length);
+    // Gives the stored values back: each band of the same name, the tracker's beats and the detector's
+    // changes. The analyzer must be prepared for `length` frames.
+    void Restore(FrameAnalyzer& analyzer) const;
+};
+
+}  // namespace MX::Rhythm

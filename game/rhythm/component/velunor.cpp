@@ -1,0 +1,162 @@
+#include "game/rhythm/component/velunor.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
+#include "game/rhythm/analysis/song_analysis.h"
+#include "game/rhythm/cache/analysis_cache.h"
+
+namespace MX::Rhythm {
+
+Velunor::Velunor() = default;
+
+Velunor::~Velunor() = default;
+
+void Velunor::Awake() {
+    songLoaded_ = false;
+    audioSource_ = GetSceneObject().GetComponent<engine::AudioSource>();
+    providerEnabled_ = RhythmEventProvider::EventProviderEnabled().Connect([this](RhythmEventProvider& provider) {
+        if (songLoaded_) InitProvider(provider);
+    });
+}
+
+void Velunor::OnDestroy() {
+    providerEnabled_.Disconnect();
+    StopWorker();
+}
+
+engine::AudioSource* Velunor::Source() {
+    if (!audioSource_) audioSource_ = GetSceneObject().GetComponent<engine::AudioSource>();
+    return audioSource_.Get();
+}
+
+void Velunor::StopWorker() {
+    if (!worker_) return;
+    worker_->Cancel();
+    worker_->Join();
+    worker_.reset();
+}
+
+void Velunor::NewSong(std::shared_ptr<const engine::AudioClip> clip) {
+    if (!clip) {
+        engine::Log::Warning("Velunor: NewSong was given no clip", &GetSceneObject());
+        return;
+    }
+    if (queueRoutine.IsRunning()) StopRoutine(queueRoutine);
+    if (worker_) worker_->Cancel();  // the song being analysed is never loaded
+    queueRoutine = StartRoutine(WaitThenLoad(std::move(clip)));
+}
+
+engine::Routine Velunor::WaitThenLoad(std::shared_ptr<const engine::AudioClip> clip) {
+    while (analyzeRoutine.IsRunning()) co_await engine::NextFrame{};
+    queueRoutine = {};
+    LoadNewSong(std::move(clip));
+}
+
+void Velunor::LoadNewSong(std::shared_ptr<const engine::AudioClip> clip) {
+    StopWorker();  // one left behind when a deactivation stopped its routine
+    clip_ = std::move(clip);
+    if (engine::AudioSource* source = Source()) {
+        source->Stop();
+        source->SetClip(clip_);
+    } else {
+        engine::Log::Warning("Velunor: no AudioSource on " + GetSceneObject().Name() + " to play the song",
+                             &GetSceneObject());
+    }
+    channels_ = clip_->Channels();
+    totalFrames_ = FrameCount(clip_->Samples());
+    totalSamples_ = static_cast<std::int64_t>(totalFrames_) * frameSpacing;
+    frameLength_ = FrameLength(clip_->Frequency());
+    analyzer_.Init(totalFrames_, frameLength_);
+    currentFrame_ = 0;
+    lastFrame_.store(0);
+    lastDataFrame_ = 0;
+    currentSample_ = 0;
+    analysisDone_ = false;
+    songLoaded_ = false;
+    wasPlaying_ = false;
+
+    if (preCalculate_) {
+        lead_ = minimumLead;
+        if (storeAnalyses_ && ReuseStoredAnalysis()) return;
+        analyzeRoutine = StartRoutine(AsyncAnalyze(totalFrames_));
+    } else {
+        storeAnalyses_ = false;
+        analyzeRoutine = StartRoutine(AsyncAnalyze(lead_ + minimumLead));
+    }
+}
+
+bool Velunor::ReuseStoredAnalysis() {
+    const std::string& folder = engine::Application::PersistentDataPath();
+    if (folder.empty()) return false;
+    std::string problem;
+    const std::optional<SongData> stored = Deserialize(folder, clip_->Name(), problem);
+    if (!problem.empty()) {
+        engine::Log::Warning("The stored analysis of " + clip_->Name() + " cannot be used (" + problem +
+                             "): the song is analysed again");
+    }
+    if (!stored || stored->length != totalFrames_) return false;
+    stored->Restore(analyzer_);
+    lastFrame_.store(totalFrames_);
+    analysisDone_ = true;
+    MarkLoaded();
+    return true;
+}
+
+engine::Routine Velunor::AsyncAnalyze(int frames) {
+    frames = std::clamp(frames, 0, totalFrames_);
+    worker_ = std::make_unique<BackgroundAnalysis>(analyzer_, clip_, frames, lastFrame_);
+    while (!worker_->Finished()) co_await engine::NextFrame{};
+    const bool replaced = worker_->Cancelled();
+    StopWorker();
+    if (replaced) {
+        analyzeRoutine = {};
+        co_return;
+    }
+    if (analyzer_.calculateTempo()) analyzer_.beatTracker().FillStart();
+    if (lastFrame() > totalFrames_ - 2) EndOfAnalysis();
+    analyzeRoutine = {};
+    MarkLoaded();
+}
+
+void Velunor::Analyze() {
+    lead_ = std::max(lead_, minimumLead);
+    const int end = std::min(currentFrame_ + lead_ + minimumLead, totalFrames_);
+    static const std::atomic<bool> never{false};
+    AnalyzeFrameRange(analyzer_, clip_->Data(), channels_, lastFrame() + 1, end, totalSamples_, never, &lastFrame_);
+    if (end >= totalFrames_) EndOfAnalysis();
+}
+
+void Velunor::EndOfAnalysis() {
+    if (analyzer_.calculateTempo()) analyzer_.beatTracker().FillEnd();
+    if (preCalculate_ && storeAnalyses_) StoreAnalysis();
+    analysisDone_ = true;
+}
+
+// A failed write is reported and the song loads all the same.
+void Velunor::StoreAnalysis() {
+    const std::string& folder = engine::Application::PersistentDataPath();
+    std::string error = folder.empty() ? "no persistent data folder is set" : "";
+    if (error.empty()) {
+        try {
+            Serialize(SongData::Capture(analyzer_, clip_->Name(), totalFrames_), folder, error);
+        } catch (const std::exception& failure) {
+            error = failure.what();
+        }
+    }
+    if (!error.empty()) engine::Log::Warning("The analysis of " + clip_->Name() + " could not be stored: " + error);
+}
+
+void Velunor::MarkLoaded() {
+    songLoaded_ = true;
+    for (RhythmEventProvider* provider : std::vector(RhythmEventProvider::eventProviders())) InitProvider(*provider);
+    if (SongLoaded.ListenerCount() > 0) SongLoaded.Emit();
+    else GetSceneObject().SendMessage("OnReadyToPlay");
+}
+
+void Velunor::InitProvider(RhythmEventProvider& provider) const { provider.Init(clip_->Name(), totalFrames_); }
+
+}  // namespace MX::Rhythm
