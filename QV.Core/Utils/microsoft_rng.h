@@ -10,7 +10,7 @@ namespace QV::Core {
 
 class MicrosoftRNG final : public IRandom {
 public:
-    MicrosoftRNG();  // seeded from the clock
+    MicrosoftRNG();  // seeded from the clock; two made in the same instant still differ
     explicit MicrosoftRNG(std::uint64_t seed);
 
     float Next() override;   // NextDouble() narrowed to float, kept below 1

@@ -13,13 +13,12 @@
 
 namespace QV::Core::QVExtensions {
 
-// Removes the element at `index`, shifting the later ones down; an index at or past the end drops
-// the last element. An empty array or a negative index is left alone.
+// Removes the element at `index`, shifting the later ones down. An index out of range (negative,
+// or at or past the end) leaves the array unchanged rather than dropping some other element.
 template <typename T>
 void RemoveAt(std::vector<T>& array, int index) {
-    if (array.empty() || index < 0) return;
-    const auto position = std::min(static_cast<std::size_t>(index), array.size() - 1);
-    array.erase(array.begin() + static_cast<std::ptrdiff_t>(position));
+    if (index < 0 || static_cast<std::size_t>(index) >= array.size()) return;
+    array.erase(array.begin() + index);
 }
 
 template <typename T>

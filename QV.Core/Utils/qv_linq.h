@@ -102,8 +102,10 @@ T QVMin(const std::vector<T>& input) {
     return *std::min_element(input.begin(), input.end());
 }
 
+// The sum of the elements; std::out_of_range for an empty list.
 template <typename T>
 T QVSum(const std::vector<T>& input) {
+    if (input.empty()) throw std::out_of_range("QVSum: the list is empty");
     T sum{};
     for (const T& element : input) sum += element;
     return sum;

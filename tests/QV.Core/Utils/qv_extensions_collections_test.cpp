@@ -13,14 +13,14 @@ namespace {
 using namespace QV::Core::QVExtensions;
 using Ints = std::vector<int>;
 
-TEST(QVExtensionsLists, RemoveAtShiftsAndDropsTheLastForIndexesAtOrPastTheEnd) {
+TEST(QVExtensionsLists, RemoveAtShiftsAndLeavesTheArrayAloneForIndexesOutOfRange) {
     const struct {
         Ints before;
         int index;
         Ints after;
     } cases[] = {
         {{1, 2, 3}, 0, {2, 3}}, {{1, 2, 3}, 1, {1, 3}}, {{1, 2, 3}, 2, {1, 2}},
-        {{1, 2, 3}, 9, {1, 2}}, {{1, 2, 3}, -1, {1, 2, 3}}, {{}, 0, {}},
+        {{1, 2, 3}, 3, {1, 2, 3}}, {{1, 2, 3}, 9, {1, 2, 3}}, {{1, 2, 3}, -1, {1, 2, 3}}, {{}, 0, {}},
     };
     for (const auto& c : cases) {
         Ints array = c.before;

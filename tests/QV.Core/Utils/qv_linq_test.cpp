@@ -66,6 +66,7 @@ TEST(QVLinq, ExtremesSumsAndAverages) {
 
     EXPECT_EQ(QVSum(Ints{1, 2, 3}), 6);
     EXPECT_FLOAT_EQ(QVSum(std::vector<float>{0.5f, 0.25f}), 0.75f);
+    EXPECT_THROW(QVSum(Ints{}), std::out_of_range);
     EXPECT_EQ(QVAverage(Ints{1, 2}), 1);
     EXPECT_EQ(QVAverage(Ints{-1, -2}), -1);
     EXPECT_FLOAT_EQ(QVAverage(std::vector<float>{1, 2}), 1.5f);

@@ -50,6 +50,14 @@ TEST(MicrosoftRNG, SameSeedSameSequenceAndStandardRanges) {
     EXPECT_THROW(a.Next(3, 2), std::out_of_range);
 }
 
+TEST(MicrosoftRNG, GeneratorsMadeBackToBackDrawDifferentNumbers) {
+    for (int i = 0; i < 50; ++i) {
+        MicrosoftRNG first;
+        MicrosoftRNG second = RandomUtil::CreateRNG();
+        EXPECT_NE(first.NextDouble(), second.NextDouble());
+    }
+}
+
 TEST(RandomUtil, FormulasOverTheDrawnNumbers) {
     Testing::FakeRandom rng;
     rng.value = 0.5f;
