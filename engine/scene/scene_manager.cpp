@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/log.h"
+#include "engine/scene/guard.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -12,6 +13,10 @@ namespace {
 void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out) {
     out.push_back(&object);
     for (Transform* child : object.GetTransform().Children()) CollectSubtree(child->Owner(), out);
+}
+
+void LogNotInBuildList(const std::string& nameOrPath) {
+    Log::Error("Scene '" + nameOrPath + "' couldn't be loaded because it is not in the build list");
 }
 
 }  // namespace
@@ -47,6 +52,13 @@ Scene* SceneManager::GetSceneByName(const std::string& name) const {
     return nullptr;
 }
 
+Scene* SceneManager::GetSceneByPath(const std::string& path) const {
+    for (Scene* scene : loaded_) {
+        if (scene->Path() == path) return scene;
+    }
+    return nullptr;
+}
+
 bool SceneManager::SetActiveScene(Scene* scene) {
     if (!scene || !scene->IsLoaded() || scene == persistent_) return false;
     active_ = scene;
@@ -65,6 +77,48 @@ bool SceneManager::UnloadScene(Scene* scene) {
     return true;
 }
 
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& nameOrPath) {
+    if (!FindEntry(nameOrPath, nullptr)) {
+        LogNotInBuildList(nameOrPath);
+        return nullptr;
+    }
+    auto operation = std::make_shared<AsyncOperation>();
+    operations_.push_back({operation, nameOrPath, nullptr});
+    return operation;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& nameOrPath) {
+    Scene* scene = GetSceneByName(nameOrPath);
+    if (!scene) scene = GetSceneByPath(nameOrPath);
+    if (!scene || loaded_.size() < 2) return nullptr;
+    auto operation = std::make_shared<AsyncOperation>();
+    operations_.push_back({operation, "", scene});
+    return operation;
+}
+
+void SceneManager::AdvanceOperations() {
+    std::vector<RunningOperation> finished;
+    for (RunningOperation& running : operations_) {
+        AsyncOperation& operation = *running.operation;
+        ++operation.framesPassed_;
+        operation.progress_ = static_cast<float>(operation.framesPassed_) / kSceneOperationFrames;
+        if (operation.framesPassed_ >= kSceneOperationFrames) finished.push_back(running);
+    }
+    std::erase_if(operations_, [](const RunningOperation& running) {
+        return running.operation->framesPassed_ >= kSceneOperationFrames;
+    });
+    // Completing may start further operations; they wait for the next frame.
+    for (RunningOperation& running : finished) {
+        if (!running.load.empty()) {
+            LoadNow(running.load, LoadSceneMode::Additive);
+        } else if (running.unload->IsLoaded() && loaded_.size() > 1) {
+            UnloadNow(*running.unload);
+        }
+        running.operation->progress_ = 1.0f;
+        running.operation->done_ = true;
+    }
+}
+
 Scene& SceneManager::CreateScene(const std::string& name) {
     scenes_.push_back(std::make_unique<Scene>(name, "", -1, nextHandle_++));
     Scene* scene = scenes_.back().get();
@@ -78,7 +132,7 @@ void SceneManager::LoadNow(const std::string& nameOrPath, LoadSceneMode mode) {
     int buildIndex = -1;
     const Entry* entry = FindEntry(nameOrPath, &buildIndex);
     if (!entry) {
-        Log::Error("Scene '" + nameOrPath + "' couldn't be loaded because it is not in the build list");
+        LogNotInBuildList(nameOrPath);
         return;
     }
     if (mode == LoadSceneMode::Single) {
@@ -93,6 +147,7 @@ void SceneManager::LoadNow(const std::string& nameOrPath, LoadSceneMode mode) {
     world_.buildTargets_.push_back(scene);
     world_.Build([&] { builder(*scene); });
     world_.buildTargets_.pop_back();
+    CallGuarded(nullptr, [&] { SceneLoaded.Emit(*scene); });
 }
 
 void SceneManager::UnloadNow(Scene& scene) {
@@ -102,6 +157,7 @@ void SceneManager::UnloadNow(Scene& scene) {
     scene.valid_ = false;
     std::erase(loaded_, &scene);
     if (active_ == &scene) active_ = loaded_.empty() ? nullptr : loaded_.front();
+    CallGuarded(nullptr, [&] { SceneUnloaded.Emit(scene); });
 }
 
 void SceneManager::ProcessPending() {

@@ -1,13 +1,16 @@
 #pragma once
 // Scenes known to the game (registered with a builder, in build-index order) and the ones
 // loaded now. Loads asked for during a frame happen at the end of that frame, as every object
-// of an unloaded scene is destroyed.
+// of an unloaded scene is destroyed. Asynchronous loads and unloads run over several frames
+// (async_operation.h), any number at once; each finishes at the end of a frame.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/signal.h"
+#include "engine/scene/async_operation.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -32,6 +35,7 @@ public:
     int SceneCount() const { return static_cast<int>(loaded_.size()); }
     Scene* GetSceneAt(int index) const;
     Scene* GetSceneByName(const std::string& name) const;  // a loaded scene, or nullptr
+    Scene* GetSceneByPath(const std::string& path) const;  // a loaded scene, or nullptr
     Scene* ActiveScene() const { return active_; }
     // False for a scene that is not loaded.
     bool SetActiveScene(Scene* scene);
@@ -40,6 +44,19 @@ public:
     void LoadScene(const std::string& nameOrPath, LoadSceneMode mode = LoadSceneMode::Single);
     // Destroys the scene's objects; false when it is not loaded or is the last loaded scene.
     bool UnloadScene(Scene* scene);
+    // Starts loading a registered scene beside the loaded ones; an unknown name logs an error
+    // and yields nullptr.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& nameOrPath);
+    // Starts unloading the first loaded scene of that name or path; nullptr when there is none
+    // or it is the last loaded scene. A scene that is gone (or the last) when the operation
+    // ends is left as it is.
+    std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& nameOrPath);
+
+    // Sent once a loaded scene is built (its objects have woken), whatever loaded it. A handler's
+    // error is logged and the load goes on.
+    Signal<Scene&> SceneLoaded;
+    // Sent once an unloaded scene's objects are destroyed.
+    Signal<Scene&> SceneUnloaded;
     // A new, empty, loaded scene that belongs to no build entry (becomes active if none is).
     Scene& CreateScene(const std::string& name);
 
@@ -65,9 +82,17 @@ private:
         Scene* unload = nullptr;
     };
 
+    struct RunningOperation {
+        std::shared_ptr<AsyncOperation> operation;
+        std::string load;       // the scene to load, or empty
+        Scene* unload = nullptr;  // the scene to unload
+    };
+
     const Entry* FindEntry(const std::string& nameOrPath, int* buildIndex) const;
     void LoadNow(const std::string& nameOrPath, LoadSceneMode mode);
     void ProcessPending();
+    // Moves every running operation on by one frame and completes those whose frames are over.
+    void AdvanceOperations();
     void UnloadNow(Scene& scene);
 
     World& world_;
@@ -77,6 +102,7 @@ private:
     Scene* active_ = nullptr;
     Scene* persistent_ = nullptr;
     std::vector<PendingOp> pending_;
+    std::vector<RunningOperation> operations_;
     int nextHandle_ = 1;
 };
 

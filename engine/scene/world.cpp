@@ -328,6 +328,7 @@ void World::Step(float unscaledDeltaSeconds) {
     RunPass(Pass::LateUpdate);
     FlushDestroyed();
     scenes_.ProcessPending();
+    scenes_.AdvanceOperations();
     RunHooks(FrameStage::Render);
     RunHooks(FrameStage::Present);
     ++time.frameCount;

@@ -13,7 +13,9 @@
 //   7. routines
 //   8. Tweens hooks
 //   9. LateUpdate of components
-//  10. end-of-frame destruction, then scene loads asked for during the frame
+//  10. end-of-frame destruction, then scene loads asked for during the frame, then every
+//      asynchronous scene load and unload moves on a frame (those that end build or unload
+//      their scene and send its notification)
 //  11. Render hooks, then Present hooks
 // Components run in execution order (lower first), ties in creation order. Components added
 // during a frame get their first Update after their Start, in the next frame.
