@@ -57,6 +57,8 @@ void Velunor::Play() {
     currentFrame_ = static_cast<int>(currentSample_ / frameSpacing);
     lastDataFrame_ = currentFrame_;
     source->Play();
+    // A clip shorter than one tick may end before the clock sees it play.
+    wasPlaying_ = source->IsPlaying();
 }
 
 void Velunor::Stop() {
