@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kSilentRate = 44100;
 constexpr int kSilentChannels = 2;
+constexpr const char* kDummyDriver = "the dummy audio driver";
 
 void MixInto(void* userdata, Uint8* stream, int bytes) {
     auto* mixer = static_cast<Mixer*>(userdata);
@@ -34,7 +35,7 @@ void ReportSilence(const std::string& reason, bool failure) {
 AudioSystem::AudioSystem(World& world) : world_(world) {
     const std::string reason = OpenDevice();
     if (device_ != 0) return;
-    ReportSilence(reason, sdlAudio_ && reason.find("dummy") == std::string::npos);
+    ReportSilence(reason, reason != kDummyDriver);
     mixer_ = std::make_shared<Mixer>(kSilentRate, kSilentChannels);
     tick_ = world_.AddHook(FrameStage::Tick, [mixer = mixer_.get()] { mixer->Advance(Time::UnscaledDeltaTime()); });
 }
@@ -43,7 +44,7 @@ std::string AudioSystem::OpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string("audio could not start: ") + SDL_GetError();
     sdlAudio_ = true;
     const char* driver = SDL_GetCurrentAudioDriver();
-    if (driver != nullptr && std::strcmp(driver, "dummy") == 0) return "the dummy audio driver";
+    if (driver != nullptr && std::strcmp(driver, "dummy") == 0) return kDummyDriver;
 
     SDL_AudioSpec want{};
     want.freq = 48000;
