@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/capturing_log_sink.h"
+#include "engine/localization/localization.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/label.h"
+#include "engine/ui/localized_text.h"
+
+namespace engine {
+namespace {
+
+// An assets folder with English and German terms, and a damaged French file.
+struct LocalizationTerms : ::testing::Test {
+    ScopedLogCapture log;
+    std::filesystem::path root;
+    std::filesystem::path previousRoot;
+
+    void SetUp() override {
+        char pattern[] = "/tmp/zarvo-l10n-XXXXXX";
+        root = mkdtemp(pattern);
+        std::filesystem::create_directories(root / "Localization");
+        Write("English", R"({"Menu/Play": "Play", "Menu/Count": 3})");
+        Write("Deutsch", R"({"Menu/Play": "Spielen"})");
+        Write("Francais", R"({"Menu/Play": )");
+        previousRoot = Resources::Root();
+        Resources::SetRoot(root);
+        Localization::Instance().Reset();
+    }
+    void TearDown() override {
+        Localization::Instance().Reset();
+        Resources::SetRoot(previousRoot);
+        std::filesystem::remove_all(root);
+    }
+    void Write(const std::string& language, const std::string& json) {
+        std::ofstream(root / "Localization" / (language + ".json")) << json;
+    }
+};
+
+TEST_F(LocalizationTerms, LooksTermsUpInTheCurrentLanguage) {
+    Localization& l10n = Localization::Instance();
+    EXPECT_EQ(l10n.CurrentLanguage(), "English");
+    EXPECT_EQ(l10n.Get("Menu/Play"), "Play");
+    EXPECT_EQ(l10n.Languages(), (std::vector<std::string>{"Deutsch", "English", "Francais"}));
+    EXPECT_TRUE(l10n.SetLanguage("Deutsch"));
+    EXPECT_EQ(l10n.Get("Menu/Play"), "Spielen");
+}
+
+TEST_F(LocalizationTerms, MissingTermsAndLanguagesFallBackWithAWarning) {
+    Localization& l10n = Localization::Instance();
+    EXPECT_EQ(l10n.Get("Menu/Count"), "Menu/Count");  // not a text: left out
+    EXPECT_EQ(l10n.Get("Nope"), "Nope");
+    EXPECT_TRUE(log->Contains("The term 'Nope' has no English text", LogLevel::Warning));
+    EXPECT_FALSE(l10n.SetLanguage("Klingon"));
+    EXPECT_FALSE(l10n.SetLanguage("../English"));
+    EXPECT_EQ(l10n.CurrentLanguage(), "English");
+    EXPECT_TRUE(l10n.SetLanguage("Francais"));  // damaged: an error, and no terms
+    EXPECT_TRUE(log->Contains("is damaged", LogLevel::Error));
+    EXPECT_EQ(l10n.Get("Menu/Play"), "Menu/Play");
+}
+
+TEST_F(LocalizationTerms, LocalizedLabelsFollowTheLanguage) {
+    World world;
+    SceneObject& object = world.CreateObject("label");
+    auto* label = object.AddComponent<Label>();
+    object.AddComponent<LocalizedText>()->SetTerm("Menu/Play");
+    EXPECT_EQ(label->Text(), "Play");
+    int changes = 0;
+    Connection counting = Localization::Instance().OnLanguageChanged.Connect([&] { ++changes; });
+    Localization::Instance().SetLanguage("Deutsch");
+    EXPECT_EQ(label->Text(), "Spielen");
+    Localization::Instance().SetLanguage("Deutsch");
+    EXPECT_EQ(changes, 1);
+    object.SetActive(false);
+    Localization::Instance().SetLanguage("English");
+    EXPECT_EQ(label->Text(), "Spielen");  // disabled labels do not listen
+}
+
+}  // namespace
+}  // namespace engine
