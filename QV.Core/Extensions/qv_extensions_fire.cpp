@@ -14,7 +14,8 @@ engine::Routine Countdown(std::shared_ptr<FireHandle> handle, T remaining, Step 
         if (!handle->paused) remaining -= step();
         co_await engine::NextFrame();
     }
-    onFire();
+    // A kill during the last frame of the wait still counts.
+    if (!handle->killed) onFire();
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ public:
 namespace QVExtensions {
 
 // Counts `delay` down by each frame's scaled duration (not while paused) and then calls
-// `onFire`; a kill before that ends it without firing.
+// `onFire`; a kill before it fires ends it without firing.
 std::shared_ptr<FireHandle> FireAction(engine::Component& component, float delay, std::function<void()> onFire);
 // The same counting frames.
 std::shared_ptr<FireHandle> FireAction(engine::Component& component, int frameDelay, std::function<void()> onFire);
