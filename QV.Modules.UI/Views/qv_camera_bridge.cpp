@@ -1,6 +1,7 @@
 #include "QV.Modules.UI/Views/qv_camera_bridge.h"
 
 #include "QV.Core/Modules/qv_modules_utils.h"
+#include "engine/di/container.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 

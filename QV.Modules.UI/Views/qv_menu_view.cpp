@@ -3,6 +3,7 @@
 #include "QV.Core/Root/qv_context_root.h"
 #include "engine/animation/animator.h"
 #include "engine/core/application.h"
+#include "engine/di/container.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
