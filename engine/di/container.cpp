@@ -6,6 +6,17 @@ void Container::CheckUnbound(const std::type_info& type, const std::string& name
     if (bindings_.count(std::type_index(type)) > 0) throw ContainerError("'" + name + "' is already bound");
 }
 
+std::shared_ptr<void> Container::ResolveErased(const std::type_info& type, const std::string& name) {
+    auto it = bindings_.find(std::type_index(type));
+    if (it == bindings_.end()) throw ContainerError("Unable to resolve '" + name + "': it is not bound");
+    return it->second();
+}
+
+std::shared_ptr<void> Injector::Resolve(const std::type_info& type, const std::string& name, bool required) {
+    if (!required && container_.bindings_.count(std::type_index(type)) == 0) return nullptr;
+    return container_.ResolveErased(type, name);
+}
+
 void Container::Inject(Injectable& target) {
     Injector injector(*this);
     target.Inject(injector);

@@ -51,9 +51,7 @@ public:
 
     template <typename I>
     std::shared_ptr<I> Resolve() {
-        auto it = bindings_.find(std::type_index(typeid(I)));
-        if (it == bindings_.end()) throw ContainerError("Unable to resolve '" + TypeNameOf<I>() + "': it is not bound");
-        return std::static_pointer_cast<I>(it->second());
+        return std::static_pointer_cast<I>(ResolveErased(typeid(I), TypeNameOf<I>()));
     }
     template <typename I>
     std::shared_ptr<I> TryResolve() {
@@ -73,7 +71,11 @@ public:
     void Tick();
 
 private:
+    friend class Injector;
     using Provider = std::function<std::shared_ptr<void>()>;
+
+    // The bound object as a pointer to the bound type; raises ContainerError when unbound.
+    std::shared_ptr<void> ResolveErased(const std::type_info& type, const std::string& name);
 
     void CheckUnbound(const std::type_info& type, const std::string& name) const;
     void AddBinding(const std::type_info& type, Provider provider) { bindings_[std::type_index(type)] = std::move(provider); }
@@ -167,15 +169,5 @@ public:
 private:
     Container& container_;
 };
-
-template <typename I>
-void Injector::Member(std::shared_ptr<I>& field) {
-    field = container_.Resolve<I>();
-}
-
-template <typename I>
-void Injector::Optional(std::shared_ptr<I>& field) {
-    field = container_.TryResolve<I>();
-}
 
 }  // namespace engine

@@ -11,7 +11,11 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <typeinfo>
 #include <vector>
+
+#include "engine/core/type_name.h"
 
 namespace engine {
 
@@ -23,14 +27,20 @@ public:
 
     // Sets the member from its binding; an unbound type raises ContainerError.
     template <typename I>
-    void Member(std::shared_ptr<I>& field);
+    void Member(std::shared_ptr<I>& field) {
+        field = std::static_pointer_cast<I>(Resolve(typeid(I), TypeNameOf<I>(), true));
+    }
     // Sets the member from its binding, or leaves it empty when unbound.
     template <typename I>
-    void Optional(std::shared_ptr<I>& field);
+    void Optional(std::shared_ptr<I>& field) {
+        field = std::static_pointer_cast<I>(Resolve(typeid(I), TypeNameOf<I>(), false));
+    }
     void PostInject(std::function<void()> step) { steps_.push_back(std::move(step)); }
 
 private:
     friend class Container;
+    std::shared_ptr<void> Resolve(const std::type_info& type, const std::string& name, bool required);
+
     Container& container_;
     std::vector<std::function<void()>> steps_;
 };
