@@ -13,6 +13,17 @@ std::optional<engine::RuntimePlatform> PlatformByName(std::string_view name) {
     return std::nullopt;
 }
 
+// "FRAME:PATH" with a frame of 1 or more and a non-empty path.
+std::optional<ScreenshotRequest> ParseScreenshot(std::string_view text) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos || colon + 1 >= text.size()) return std::nullopt;
+    ScreenshotRequest request;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + colon, request.frame);
+    if (ec != std::errc() || end != text.data() + colon || request.frame == 0) return std::nullopt;
+    request.path = std::string(text.substr(colon + 1));
+    return request;
+}
+
 }  // namespace
 
 std::string Usage() {
@@ -20,6 +31,7 @@ std::string Usage() {
            "  --headless         run without a window (chosen by itself when no display is reachable)\n"
            "  --frames N         stop after N frames\n"
            "  --data-dir DIR     keep settings and data in DIR instead of the XDG folders\n"
+           "  --screenshot F:P   save frame F as a PNG at P (and stop there unless --frames says otherwise)\n"
            "  --debug            switch on framework logging and the debug objects\n"
            "  --platform NAME    run as linux (default), android or ios\n"
            "  --help             show this help\n"
@@ -51,6 +63,14 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
             const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), line.frames);
             if (ec != std::errc() || end != text->data() + text->size()) {
                 error = "--frames needs a whole number, not '" + std::string(*text) + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--screenshot") {
+            auto text = value();
+            if (!text) return std::nullopt;
+            line.screenshot = ParseScreenshot(*text);
+            if (!line.screenshot) {
+                error = "--screenshot needs FRAME:PATH with a frame from 1, not '" + std::string(*text) + "'";
                 return std::nullopt;
             }
         } else if (arg == "--data-dir") {

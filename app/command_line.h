@@ -9,12 +9,19 @@
 
 namespace zarvo {
 
+// Save the picture of frame `frame` (1 is the first) as a PNG at `path`.
+struct ScreenshotRequest {
+    std::uint64_t frame = 0;
+    std::string path;
+};
+
 struct CommandLine {
     bool headless = false;
     std::uint64_t frames = 0;  // 0: until quit
     std::string dataDir;       // empty: the XDG folders
     bool debug = false;
     engine::RuntimePlatform platform = engine::RuntimePlatform::LinuxPlayer;
+    std::optional<ScreenshotRequest> screenshot;
     bool help = false;
     bool version = false;
 };

@@ -12,6 +12,7 @@
 #include "engine/prefs/file_backend.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/preferences_folder.h"
+#include "engine/render/render_system.h"
 #include "engine/resources/resources.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/scene/world.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     displayOptions.headless = headless;
     auto display = engine::Display::Open(displayOptions);
     if (!display) return 1;
+    world.Service<engine::RenderSystem>().SetGraphics(&display->GetGraphics());
 
     MX::Scene::SceneOptions sceneOptions;
     sceneOptions.debug = line->debug;
@@ -59,6 +61,19 @@ int main(int argc, char** argv) {
     world.Scenes().LoadScene(MX::Scene::kMainScene);
     engine::FrameLoopOptions loopOptions;
     loopOptions.maxFrames = line->frames;
+    if (const auto& shot = line->screenshot) {
+        // The request is made one frame ahead: the shot is taken as that frame is presented.
+        if (loopOptions.maxFrames == 0) loopOptions.maxFrames = shot->frame;
+        if (shot->frame == 1) display->RequestScreenshot(shot->path);
+        loopOptions.afterFrame = [&display, shot](std::uint64_t frame) {
+            if (frame + 1 == shot->frame) display->RequestScreenshot(shot->path);
+        };
+    }
     engine::FrameLoop(world, *display, loopOptions).Run();
+    if (line->screenshot && !display->ScreenshotSaved()) {
+        std::fprintf(stderr, "zarvo: frame %llu was not saved to %s\n", static_cast<unsigned long long>(line->screenshot->frame),
+                     line->screenshot->path.c_str());
+        return 1;
+    }
     return 0;
 }

@@ -132,6 +132,10 @@ void Display::ApplyPacing(int vSyncCount, int sleepTimeout) {
 void Display::Clear(Color color) { graphics_->Clear(color); }
 
 void Display::Present() {
+    if (screenshotPath_) {
+        screenshotSaved_ = SaveScreenshot(*screenshotPath_);
+        screenshotPath_.reset();
+    }
     SDL_RenderPresent(renderer_);
     graphics_->EndFrame();
 }

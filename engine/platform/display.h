@@ -59,6 +59,10 @@ public:
     std::optional<Bitmap> ReadPixels();
     // Writes what was last drawn as a PNG; false (logged) on failure.
     bool SaveScreenshot(const std::string& path);
+    // The next Present saves the frame just drawn, before it goes to the screen (a window's
+    // buffer is not readable after presenting); ScreenshotSaved tells how that went.
+    void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
+    bool ScreenshotSaved() const { return screenshotSaved_; }
 
     SDL_Renderer* Renderer() const { return renderer_; }
     Graphics& GetGraphics() { return *graphics_; }
@@ -77,6 +81,8 @@ private:
     SDL_Surface* surface_ = nullptr;  // the headless target
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Graphics> graphics_;
+    std::optional<std::string> screenshotPath_;
+    bool screenshotSaved_ = false;
     int appliedVSync = -1;
     int appliedSleep = 0;
     bool sleepApplied = false;

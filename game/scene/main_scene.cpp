@@ -3,6 +3,9 @@
 #include "QV.Core/Root/qv_context_root.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
+#include "engine/types/type_registry.h"
+#include "game/scene/demo_menu.h"
+#include "game/scene/demo_menu_views.h"
 
 namespace MX::Scene {
 namespace {
@@ -34,11 +37,13 @@ void BuildMain(const SceneOptions& options) {
     root->vSync = QV::Core::VSyncSettings::None;
     root->targetFrameRate = 60;
     root->sleepTimeoutSettings = QV::Core::SleepTimeoutSettings::NeverSleep;
+    BuildDemoMenus();
 }
 
 }  // namespace
 
 void RegisterScenes(engine::SceneManager& scenes, const SceneOptions& options) {
+    RegisterDemoMenuTypes(engine::TypeRegistry::Instance());
     scenes.Register(kMainScene, "Assets/Scenes/Main", [options](engine::Scene&) { BuildMain(options); });
 }
 

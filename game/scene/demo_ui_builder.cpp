@@ -1,0 +1,96 @@
+#include "game/scene/demo_ui_builder.h"
+
+#include "QV.Modules.UI/Views/qv_camera_bridge.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/image.h"
+#include "engine/ui/localized_text.h"
+
+namespace MX::Scene {
+namespace {
+
+engine::SceneObject& Child(engine::Transform& parent, const std::string& name) {
+    engine::SceneObject& object = engine::World::Current().CreateObject(name);
+    object.SetLayer(kUILayer);
+    object.GetTransform().SetParent(&parent, false);
+    return object;
+}
+
+}  // namespace
+
+engine::SceneObject& MakeMenuObject(const std::string& name, float cameraDepth) {
+    engine::World& world = engine::World::Current();
+    engine::SceneObject& menu = world.CreateObject(name);
+    menu.SetLayer(kUILayer);
+    engine::SceneObject& cameraObject = Child(menu.GetTransform(), "[CAMERA] " + name);
+    cameraObject.GetTransform().SetLocalPosition({0.0f, 0.0f, -100.0f});
+    auto* camera = cameraObject.AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::Depth;
+    camera->cullingMask = (1 << 5) | (1 << 7);
+    camera->nearClipPlane = 0.1f;
+    camera->farClipPlane = 200.0f;
+    camera->depth = cameraDepth;
+    cameraObject.AddComponent<QV::Modules::UI::QVCameraBridge>();
+
+    menu.AddComponent<engine::RectTransform>();
+    auto* canvas = menu.AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = camera;
+    auto* scaler = menu.AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
+    scaler->screenMatchMode = engine::ScreenMatchMode::Expand;
+    menu.AddComponent<engine::CanvasGroup>();
+    menu.AddComponent<engine::GraphicRaycaster>();
+
+    engine::SceneObject& content = Child(menu.GetTransform(), "[CONTENT]");
+    auto* rect = content.AddComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    rect->SetAnchoredPosition({0.0f, 0.0f});
+    return menu;
+}
+
+engine::Transform& MenuContent(engine::SceneObject& menu) { return *menu.GetTransform().Find("[CONTENT]"); }
+
+engine::RectTransform& AddElement(engine::Transform& parent, const std::string& name, engine::Vector2 position,
+                                  engine::Vector2 size) {
+    auto* rect = Child(parent, name).AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return *rect;
+}
+
+engine::RectTransform& AddPanel(engine::Transform& parent, const std::string& name, const std::string& sprite,
+                                engine::Color color, engine::Vector2 position, engine::Vector2 size) {
+    engine::RectTransform& rect = AddElement(parent, name, position, size);
+    auto* image = rect.GetSceneObject().AddComponent<engine::Image>();
+    image->SetSprite(sprite);
+    image->color = color;
+    return rect;
+}
+
+engine::Label& AddLabel(engine::Transform& parent, const std::string& name, const std::string& term, int fontSize,
+                        engine::Vector2 position, engine::Vector2 size, const std::string& text) {
+    engine::SceneObject& object = AddElement(parent, name, position, size).GetSceneObject();
+    auto* label = object.AddComponent<engine::Label>();
+    label->fontSize = fontSize;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->raycastTarget = false;
+    label->SetText(text);
+    if (!term.empty()) object.AddComponent<engine::LocalizedText>()->SetTerm(term);
+    return *label;
+}
+
+DemoButton& AddButton(engine::Transform& parent, const std::string& name, const std::string& term, engine::Color color,
+                      engine::Vector2 position) {
+    engine::RectTransform& rect = AddPanel(parent, name, "RoundedBox", color, position, {620.0f, 150.0f});
+    AddLabel(rect.GetTransform(), "Label", term, 56, {0.0f, 0.0f}, {600.0f, 140.0f}).bold = true;
+    return *rect.GetSceneObject().AddComponent<DemoButton>();
+}
+
+}  // namespace MX::Scene

@@ -1,0 +1,35 @@
+#pragma once
+// Small builders for the demo menus: a menu object with its canvas, camera, group and
+// raycaster, and the elements on it. Positions and sizes are in canvas units (1080x1920).
+
+#include <string>
+
+#include "engine/core/color.h"
+#include "engine/core/vector.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "game/scene/demo_button.h"
+
+namespace MX::Scene {
+
+inline constexpr int kUILayer = 5;
+
+// The menu object and its canvas through a camera of its own ("[CAMERA] <name>", drawing
+// after the cameras of lower depth), stretched content under "[CONTENT]".
+engine::SceneObject& MakeMenuObject(const std::string& name, float cameraDepth);
+engine::Transform& MenuContent(engine::SceneObject& menu);
+
+// An element anchored at the parent's centre, at `position` with `size`.
+engine::RectTransform& AddElement(engine::Transform& parent, const std::string& name, engine::Vector2 position,
+                                  engine::Vector2 size);
+// A panel: an image with that sprite and colour (an empty sprite name is plain colour).
+engine::RectTransform& AddPanel(engine::Transform& parent, const std::string& name, const std::string& sprite,
+                                engine::Color color, engine::Vector2 position, engine::Vector2 size);
+// A centred label showing a localization term (or, with an empty term, `text`).
+engine::Label& AddLabel(engine::Transform& parent, const std::string& name, const std::string& term, int fontSize,
+                        engine::Vector2 position, engine::Vector2 size, const std::string& text = {});
+DemoButton& AddButton(engine::Transform& parent, const std::string& name, const std::string& term, engine::Color color,
+                      engine::Vector2 position);
+
+}  // namespace MX::Scene
