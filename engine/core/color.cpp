@@ -6,7 +6,8 @@ namespace engine {
 namespace {
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f);
+    if (!(channel > 0.0f)) return 0;  // NaN too: a cast of NaN would be undefined
+    return static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255.0f);
 }
 
 }  // namespace

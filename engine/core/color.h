@@ -35,7 +35,7 @@ struct Color32 {
     constexpr Color32() = default;
     constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
 
-    // Each channel clamped to [0, 1], times 255, truncated.
+    // Each channel clamped to [0, 1] (NaN counts as 0), times 255, truncated.
     static Color32 FromColor(const Color& c);
     constexpr Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
     constexpr bool operator==(const Color32&) const = default;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/color.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/quaternion.h"
@@ -33,6 +35,7 @@ TEST(Quaternion, EulerZRoundTripsAndRotatesInThePlane) {
 TEST(Color32, ChannelsAreClampedAndTruncated) {
     EXPECT_EQ(Color32::FromColor({0.5f, 0.25f, 1.0f, 1.0f}), Color32(127, 63, 255, 255));
     EXPECT_EQ(Color32::FromColor({-1.0f, 2.0f, 0.0f, 0.999f}), Color32(0, 255, 0, 254));
+    EXPECT_EQ(Color32::FromColor({std::nanf(""), 1.0f, 1.0f, 1.0f}), Color32(0, 255, 255, 255));
 }
 
 TEST(Rect, ContainsIncludesMinimumEdgesOnly) {
