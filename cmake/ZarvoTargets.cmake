@@ -53,12 +53,13 @@ function(zarvo_framework_library name)
   zarvo_library(${name} DIR ${CMAKE_CURRENT_SOURCE_DIR} DEPS ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY ZARVO_FRAMEWORK_LIBRARIES ${name})
   if(ARG_REGISTER)
-    set_property(GLOBAL APPEND PROPERTY ZARVO_TYPE_REGISTRARS "${ARG_REGISTER}|${ARG_HEADER}")
+    set_property(GLOBAL APPEND PROPERTY ZARVO_TYPE_REGISTRARS "${name}|${ARG_REGISTER}|${ARG_HEADER}")
   endif()
 endfunction()
 
-# zarvo_type_registrar(REGISTER <function> HEADER <header>): the same for a non-framework library.
+# zarvo_type_registrar(TARGET <library> REGISTER <function> HEADER <header>): the same for a
+# library outside the framework. The game binary links every library that declares one.
 function(zarvo_type_registrar)
-  cmake_parse_arguments(ARG "" "REGISTER;HEADER" "" ${ARGN})
-  set_property(GLOBAL APPEND PROPERTY ZARVO_TYPE_REGISTRARS "${ARG_REGISTER}|${ARG_HEADER}")
+  cmake_parse_arguments(ARG "" "TARGET;REGISTER;HEADER" "" ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY ZARVO_TYPE_REGISTRARS "${ARG_TARGET}|${ARG_REGISTER}|${ARG_HEADER}")
 endfunction()
