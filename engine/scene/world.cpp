@@ -26,19 +26,38 @@ void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out) {
     for (Transform* child : object.GetTransform().Children()) CollectSubtree(child->Owner(), out);
 }
 
-std::vector<Component*> ComponentsOf(const std::vector<SceneObject*>& objects) {
-    std::vector<Component*> components;
+void CollectComponents(const std::vector<SceneObject*>& objects, std::vector<Component*>& out) {
     for (SceneObject* object : objects) {
         for (const auto& component : object->Components()) {
-            if (!component->IsDestroyed()) components.push_back(component.get());
+            if (!component->IsDestroyed()) out.push_back(component.get());
         }
     }
-    return components;
 }
 
 }  // namespace
 
+// Borrows the activation lists of the current nesting depth, emptied, until it goes out of scope.
+class World::ActivationListsLease {
+public:
+    explicit ActivationListsLease(World& world) : world_(world) {
+        if (world.activationDepth_ == world.activationLists_.size()) {
+            world.activationLists_.push_back(std::make_unique<ActivationLists>());
+        }
+        lists_ = world.activationLists_[world.activationDepth_++].get();
+        lists_->subtree.clear();
+        lists_->components.clear();
+        lists_->refs.clear();
+    }
+    ~ActivationListsLease() { --world_.activationDepth_; }
+    ActivationListsLease(const ActivationListsLease&) = delete;
+    ActivationListsLease& operator=(const ActivationListsLease&) = delete;
+    ActivationLists& operator*() const { return *lists_; }
+    ActivationLists* operator->() const { return lists_; }
 
+private:
+    World& world_;
+    ActivationLists* lists_;
+};
 
 World::World() : scenes_(*this) {
     previous_ = current;
@@ -114,17 +133,19 @@ void World::Build(const std::function<void()>& fn) {
         throw;
     }
     if (--buildDepth_ > 0) return;
-    std::vector<Component*> components;
+    ActivationListsLease lists(*this);
     for (auto& ref : builtComponents_) {
-        if (Component* component = ref.Get()) components.push_back(component);
+        if (Component* component = ref.Get()) lists->components.push_back(component);
     }
     builtComponents_.clear();
-    Activate(std::move(components));
+    Activate(*lists);
 }
 
-void World::Activate(std::vector<Component*> components) {
-    std::stable_sort(components.begin(), components.end(), RunsBefore);
-    std::vector<Ref<Component>> refs(components.begin(), components.end());
+void World::Activate(ActivationLists& lists) {
+    // Instance ids make the order total, so the (allocation-free) sort is stable.
+    std::sort(lists.components.begin(), lists.components.end(), RunsBefore);
+    auto& refs = lists.refs;
+    refs.assign(lists.components.begin(), lists.components.end());
     for (auto& ref : refs) {
         Component* component = ref.Get();
         if (component && !component->awoken_ && component->GetSceneObject().ActiveInHierarchy()) Wake(*component);
@@ -167,7 +188,9 @@ void World::OnComponentAttached(Component& component) {
         return;
     }
     if (!component.GetSceneObject().ActiveInHierarchy()) return;
-    Activate({&component});
+    ActivationListsLease lists(*this);
+    lists->components.push_back(&component);
+    Activate(*lists);
 }
 
 void World::OnActiveChanged(SceneObject& object, bool wasActiveInHierarchy) {
@@ -175,16 +198,18 @@ void World::OnActiveChanged(SceneObject& object, bool wasActiveInHierarchy) {
         // Objects made in this build are woken when it ends; others must wake now.
         if (!object.ActiveInHierarchy()) return;
     }
-    std::vector<SceneObject*> subtree;
-    CollectSubtree(object, subtree);
+    ActivationListsLease lists(*this);
+    CollectSubtree(object, lists->subtree);
     if (object.ActiveInHierarchy()) {
         if (buildDepth_ > 0) return;
-        Activate(ComponentsOf(subtree));
+        CollectComponents(lists->subtree, lists->components);
+        Activate(*lists);
         return;
     }
     if (!wasActiveInHierarchy) return;
-    std::vector<Ref<Component>> refs;
-    for (Component* component : ComponentsOf(subtree)) refs.emplace_back(component);
+    CollectComponents(lists->subtree, lists->components);
+    auto& refs = lists->refs;
+    refs.assign(lists->components.begin(), lists->components.end());
     for (auto& ref : refs) {
         if (Component* component = ref.Get()) {
             Disable(*component);

@@ -137,11 +137,21 @@ private:
     };
     enum class Pass { Update, FixedUpdate, LateUpdate };
 
+    // Lists reused by every activation change, one set per nesting depth (a life call may switch
+    // other objects), so that switching built objects on and off allocates nothing.
+    struct ActivationLists {
+        std::vector<SceneObject*> subtree;
+        std::vector<Component*> components;
+        std::vector<Ref<Component>> refs;
+    };
+    class ActivationListsLease;
+
     SceneObject& NewObject(std::string name, Scene& scene);
     SceneObject* InstantiatePlaced(const ObjectTemplate& objectTemplate, Transform* parent, const Vector3* position,
                                    const Quaternion* rotation);
     Scene& DefaultSceneForNewObjects();
-    void Activate(std::vector<Component*> components);
+    // Wakes, then enables, lists.components in execution order.
+    void Activate(ActivationLists& lists);
     void Wake(Component& component);
     void Enable(Component& component);
     void Disable(Component& component);
@@ -166,6 +176,8 @@ private:
     std::vector<Scene*> buildTargets_;
     int buildDepth_ = 0;
     std::vector<Ref<Component>> builtComponents_;
+    std::vector<std::unique_ptr<ActivationLists>> activationLists_;
+    std::size_t activationDepth_ = 0;
     double fixedAccumulator_ = 0.0;
     bool inFrame_ = false;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
