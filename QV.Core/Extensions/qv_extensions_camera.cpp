@@ -1,6 +1,7 @@
 #include "QV.Core/Extensions/qv_extensions_camera.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -15,15 +16,22 @@ engine::Vector3 ScreenCorner(const engine::Camera& camera, float x, float y, flo
     return camera.WorldToScreenPoint({x, y, z});
 }
 
+// The point one unit in front of an orthographic camera; nullopt, with `refusal` logged, for
+// a perspective one.
+std::optional<engine::Vector3> PointInFront(const engine::Camera& camera, const char* refusal) {
+    if (!camera.orthographic) {
+        engine::Log::Error(refusal);
+        return std::nullopt;
+    }
+    return camera.GetTransform().Position() + engine::Vector3(0.0f, 0.0f, 1.0f);
+}
+
 }  // namespace
 
 engine::Vector2 Pixel2Units2D(const engine::Camera& camera) {
-    if (!camera.orthographic) {
-        engine::Log::Error("Pixel2Units2D works only with orthographics camera");
-        return {};
-    }
-    const engine::Vector3 front = camera.GetTransform().Position() + engine::Vector3(0.0f, 0.0f, 1.0f);
-    const engine::Vector3 screen = camera.WorldToScreenPoint(front);
+    const auto front = PointInFront(camera, "Pixel2Units2D works only with orthographics camera");
+    if (!front) return {};
+    const engine::Vector3 screen = camera.WorldToScreenPoint(*front);
     const engine::Vector3 origin = camera.ScreenToWorldPoint(screen);
     const engine::Vector3 right = camera.ScreenToWorldPoint(screen + engine::Vector3(1.0f, 0.0f, 0.0f));
     const engine::Vector3 up = camera.ScreenToWorldPoint(screen + engine::Vector3(0.0f, 1.0f, 0.0f));
@@ -31,14 +39,11 @@ engine::Vector2 Pixel2Units2D(const engine::Camera& camera) {
 }
 
 engine::Vector2 Unit2Pixels2D(const engine::Camera& camera) {
-    if (!camera.orthographic) {
-        engine::Log::Error("Unit2Pixels2D works only with orthographics camera");
-        return {};
-    }
-    const engine::Vector3 front = camera.GetTransform().Position() + engine::Vector3(0.0f, 0.0f, 1.0f);
-    const engine::Vector3 screen = camera.WorldToScreenPoint(front);
-    const engine::Vector3 right = camera.WorldToScreenPoint(front + engine::Vector3(1.0f, 0.0f, 0.0f));
-    const engine::Vector3 up = camera.WorldToScreenPoint(front + engine::Vector3(0.0f, 1.0f, 0.0f));
+    const auto front = PointInFront(camera, "Unit2Pixels2D works only with orthographics camera");
+    if (!front) return {};
+    const engine::Vector3 screen = camera.WorldToScreenPoint(*front);
+    const engine::Vector3 right = camera.WorldToScreenPoint(*front + engine::Vector3(1.0f, 0.0f, 0.0f));
+    const engine::Vector3 up = camera.WorldToScreenPoint(*front + engine::Vector3(0.0f, 1.0f, 0.0f));
     return {std::abs(right.x - screen.x), std::abs(up.y - screen.y)};
 }
 

@@ -15,6 +15,15 @@ bool ServesClass(const QV::Core::QVScriptAsset& asset, const engine::Reflected& 
     return type && type->type == std::type_index(typeid(view));
 }
 
+template <typename Entry>
+const Entry* FirstServing(const std::vector<Entry>& entries, QV::Core::QVScriptAsset Entry::*asset,
+                          const engine::Reflected& view) {
+    for (const Entry& entry : entries) {
+        if (ServesClass(entry.*asset, view)) return &entry;
+    }
+    return nullptr;
+}
+
 template <typename Enum>
 void ReadEnum(const nlohmann::ordered_json& json, std::string_view key, Enum& value) {
     int stored = static_cast<int>(value);
@@ -44,17 +53,11 @@ const MenuContainer* UIModule::FindMenu(const std::string& name) const {
 }
 
 const MenuContainer* UIModule::FindMenuByView(const engine::Reflected& view) const {
-    for (const MenuContainer& entry : Menus) {
-        if (ServesClass(entry.MenuView, view)) return &entry;
-    }
-    return nullptr;
+    return FirstServing(Menus, &MenuContainer::MenuView, view);
 }
 
 const PopUpContainer* UIModule::FindPopUpByView(const engine::Reflected& view) const {
-    for (const PopUpContainer& entry : PopUps) {
-        if (ServesClass(entry.PopUpView, view)) return &entry;
-    }
-    return nullptr;
+    return FirstServing(PopUps, &PopUpContainer::PopUpView, view);
 }
 
 void from_json(const nlohmann::ordered_json& json, MenuContainer& entry) {
