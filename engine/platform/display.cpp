@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/application.h"
@@ -195,17 +196,24 @@ void Display::ReportFinger(const SDL_TouchFingerEvent& finger) const {
     const TouchPhase phase = finger.type == SDL_FINGERDOWN ? TouchPhase::Began
                              : finger.type == SDL_FINGERUP ? TouchPhase::Ended
                                                            : TouchPhase::Moved;
-    Input::ReportTouch(FingerTouchId(finger.fingerId), phase, position, finger.pressure);
+    Input::ReportTouch(FingerTouchId(finger.fingerId, phase == TouchPhase::Ended), phase, position, finger.pressure);
 }
 
-int Display::FingerTouchId(std::int64_t fingerId) {
-    // SDL finger ids are arbitrary numbers; the game numbers fingers from 1 (0 is the mouse).
-    static std::vector<std::int64_t> known;
-    for (std::size_t i = 0; i < known.size(); ++i) {
-        if (known[i] == fingerId) return static_cast<int>(i) + 1;
+int Display::FingerTouchId(std::int64_t fingerId, bool lifted) {
+    // SDL finger ids are arbitrary numbers; the game numbers fingers from 1 (0 is the mouse),
+    // reusing the number of a lifted finger.
+    static std::vector<std::optional<std::int64_t>> down;
+    std::size_t slot = down.size();
+    for (std::size_t i = 0; i < down.size(); ++i) {
+        if (down[i] == fingerId) slot = i;
     }
-    known.push_back(fingerId);
-    return static_cast<int>(known.size());
+    if (slot == down.size()) {
+        slot = std::find(down.begin(), down.end(), std::nullopt) - down.begin();
+        if (slot == down.size()) down.emplace_back();
+        down[slot] = fingerId;
+    }
+    if (lifted) down[slot].reset();
+    return static_cast<int>(slot) + 1;
 }
 
 }  // namespace engine

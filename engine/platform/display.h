@@ -71,7 +71,7 @@ private:
     Bitmap ScaleToLogical(const Bitmap& output) const;
     void ReportMouse(int x, int y, std::optional<TouchPhase> buttonPhase) const;
     void ReportFinger(const SDL_TouchFingerEvent& finger) const;
-    static int FingerTouchId(std::int64_t fingerId);
+    static int FingerTouchId(std::int64_t fingerId, bool lifted);
 
     Display(DisplayOptions options, bool headless) : options_(std::move(options)), headless_(headless) {}
 
