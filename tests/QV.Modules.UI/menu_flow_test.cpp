@@ -184,6 +184,35 @@ TEST_F(MenuFlow, TheRootMenuCannotBeClosed) {
     EXPECT_EQ(LogCount("[QV] - [UI] - Close Menu: "), 0);
 }
 
+TEST_F(MenuFlow, AnimationClipsDelayInputOnShowAndTheFadeOnHide) {
+    MenuContainer& entry = module->Menus[2];
+    entry.UseShowAnimation = entry.UseHideAnimation = true;
+    entry.ShowAnimationClip = engine::AnimationClip{"In", 0.3f, 30.0f, false};
+    entry.HideAnimationClip = engine::AnimationClip{"Out", 0.2f, 30.0f, false};
+    engine::Animator* animator = nullptr;
+    Start();
+    animator = View(C).GetSceneObject().AddComponent<engine::Animator>();
+    animator->SetController(std::make_shared<engine::AnimatorController>(
+        engine::AnimatorController{"C", {*entry.ShowAnimationClip, *entry.HideAnimationClip}, "In"}));
+
+    command->ShowAdditiveMenu(C, true);  // the clip plays alongside the (forced) fade
+    EXPECT_EQ(animator->CurrentClip()->name, "In");
+    Seconds(0.1f);
+    EXPECT_EQ(Alpha(C), 1.0f);
+    EXPECT_FALSE(InputOn(C));
+    Seconds(0.3f);
+    EXPECT_TRUE(InputOn(C));
+    EXPECT_TRUE(Has("shown C"));
+
+    command->CloseMenu(C, false);  // the hide clip runs before the fade starts
+    EXPECT_EQ(animator->CurrentClip()->name, "Out");
+    Seconds(0.1f);
+    EXPECT_EQ(Alpha(C), 1.0f);
+    Seconds(0.7f);
+    EXPECT_EQ(Alpha(C), 0.0f);
+    EXPECT_TRUE(InputOn(A));
+}
+
 TEST_F(MenuFlow, ADestroyedViewLeavesTheRegistry) {
     Start();
     world.Destroy(View(B).GetSceneObject());

@@ -15,6 +15,7 @@
 #include "QV.Modules.UI/Controller/ui_interfaces.h"
 #include "QV.Modules.UI/Views/qv_menu_view.h"
 #include "QV.Modules.UI/register_ui_types.h"
+#include "engine/animation/animator.h"
 #include "engine/core/capturing_log_sink.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"

@@ -117,5 +117,16 @@ TEST_F(CanvasDrawing, LabelsDrawTextInsideTheirRectangle) {
     EXPECT_EQ(outside, 0);
 }
 
+TEST_F(CanvasDrawing, LabelsWithoutMarkupShowTagsAsWritten) {
+    SceneObject& object = AddBox("label", {0, 0}, {900, 120}).GetSceneObject();
+    auto* label = object.AddComponent<Label>();
+    label->SetText("song <b>1</b>.mp3");
+    ASSERT_EQ(label->Layout().size(), 3u);  // three styles with markup
+    label->richText = false;
+    const auto segments = label->Layout();
+    ASSERT_EQ(segments.size(), 1u);
+    EXPECT_EQ(segments[0].text, "song <b>1</b>.mp3");
+}
+
 }  // namespace
 }  // namespace engine
