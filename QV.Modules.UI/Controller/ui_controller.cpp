@@ -41,8 +41,10 @@ void UIController::AddMenu(QVMenuView& view) {
 }
 
 void UIController::RemoveMenu(QVMenuView& view) {
+    // Compared by identity: the view may already count as destroyed when it unregisters.
+    const engine::Ref<QVMenuView> leaving(&view);
     for (auto it = menus_.begin(); it != menus_.end(); ++it) {
-        if (it->second.Get() == &view || !it->second) {
+        if (it->second == leaving) {
             if (!it->first.IsNone()) menus_.erase(it);
             return;
         }
