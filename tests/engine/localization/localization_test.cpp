@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "engine/core/capturing_log_sink.h"
 #include "engine/localization/localization.h"
-#include "engine/resources/resources.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "engine/ui/localized_text.h"
+#include "tests/engine/render/scoped_assets_root.h"
 
 namespace engine {
 namespace {
@@ -17,28 +14,15 @@ namespace {
 // An assets folder with English and German terms, and a damaged French file.
 struct LocalizationTerms : ::testing::Test {
     ScopedLogCapture log;
-    std::filesystem::path root;
-    std::filesystem::path previousRoot;
+    testing::ScopedAssetsRoot assets{"Localization"};
 
     void SetUp() override {
-        char pattern[] = "/tmp/zarvo-l10n-XXXXXX";
-        root = mkdtemp(pattern);
-        std::filesystem::create_directories(root / "Localization");
-        Write("English", R"({"Menu/Play": "Play", "Menu/Count": 3})");
-        Write("Deutsch", R"({"Menu/Play": "Spielen"})");
-        Write("Francais", R"({"Menu/Play": )");
-        previousRoot = Resources::Root();
-        Resources::SetRoot(root);
+        assets.Write("Localization/English.json", R"({"Menu/Play": "Play", "Menu/Count": 3})");
+        assets.Write("Localization/Deutsch.json", R"({"Menu/Play": "Spielen"})");
+        assets.Write("Localization/Francais.json", R"({"Menu/Play": )");
         Localization::Instance().Reset();
     }
-    void TearDown() override {
-        Localization::Instance().Reset();
-        Resources::SetRoot(previousRoot);
-        std::filesystem::remove_all(root);
-    }
-    void Write(const std::string& language, const std::string& json) {
-        std::ofstream(root / "Localization" / (language + ".json")) << json;
-    }
+    void TearDown() override { Localization::Instance().Reset(); }
 };
 
 TEST_F(LocalizationTerms, LooksTermsUpInTheCurrentLanguage) {

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "engine/core/capturing_log_sink.h"
 #include "engine/platform/bitmap.h"
 #include "engine/render/sprite.h"
-#include "engine/resources/resources.h"
+#include "tests/engine/render/scoped_assets_root.h"
 
 namespace engine {
 namespace {
@@ -14,27 +11,17 @@ namespace {
 // An assets folder holding Sprites/Dot.png (3x2 pixels) and a damaged Sprites/Broken.png.
 struct PngSprites : ::testing::Test {
     ScopedLogCapture log;
-    std::filesystem::path root;
-    std::filesystem::path previousRoot;
+    testing::ScopedAssetsRoot assets{"Sprites"};
 
     void SetUp() override {
-        char pattern[] = "/tmp/zarvo-sprites-XXXXXX";
-        root = mkdtemp(pattern);
-        std::filesystem::create_directories(root / "Sprites");
         std::vector<std::uint8_t> pixels(3 * 2 * 4, 0);
         pixels[0] = 255;  // the top-left pixel is red
         pixels[3] = 255;
-        ASSERT_TRUE(Bitmap(3, 2, pixels).SavePng((root / "Sprites" / "Dot.png").string()));
-        std::ofstream(root / "Sprites" / "Broken.png") << "not a png";
-        previousRoot = Resources::Root();
-        Resources::SetRoot(root);
+        ASSERT_TRUE(Bitmap(3, 2, pixels).SavePng((assets.root / "Sprites" / "Dot.png").string()));
+        assets.Write("Sprites/Broken.png", "not a png");
         Sprites::Clear();
     }
-    void TearDown() override {
-        Sprites::Clear();
-        Resources::SetRoot(previousRoot);
-        std::filesystem::remove_all(root);
-    }
+    void TearDown() override { Sprites::Clear(); }
 };
 
 TEST_F(PngSprites, APngSpriteKeepsItsPixelsAndSize) {
