@@ -153,44 +153,4 @@ void UIController::SetRaycaster(const QVMenu& menu, bool enabled) {
     if (QVMenuView* view = ViewOf(menu)) view->ChangeRaycastState(enabled);
 }
 
-void UIController::ShowPopUp(const QVPopUp& popUp, bool force, const std::string& title, const std::string& body) {
-    if (popUp.IsNone() || std::find(shownPopUps_.begin(), shownPopUps_.end(), popUp) != shownPopUps_.end()) return;
-    QVDebug::LogFormat("[QV] - [UI] - Show Pop Up: {0}", popUp.Name());
-    isShowingPopUp_ = true;
-    currentPopUp_ = popUp;
-    ShowAdditiveMenu(module_->PopUpMenu, force);
-    shownPopUps_.push_back(popUp);
-    onPopUpShow_.Emit(popUp, title, body);
-}
-
-void UIController::HidePopUp(const QVPopUp& popUp, bool force) {
-    if (popUp.IsNone()) return;
-    QVDebug::LogFormat("[QV] - [UI] - Hide Pop Up: {0}", popUp.Name());
-    onPopUpHide_.Emit(currentPopUp_.value_or(QVPopUp()));
-    CloseMenu(module_->PopUpMenu, force);
-    isShowingPopUp_ = false;
-    std::erase(shownPopUps_, popUp);
-    currentPopUp_.reset();
-}
-
-void UIController::PopUpButtonClick(const QVPopUp& popUp, PopUpEventTypes popUpEventType) {
-    onPopUpButtonClick_.Emit(popUp, popUpEventType);
-    HidePopUp(popUp, false);
-}
-
-void UIController::PopUpButtonClick(PopUpEventTypes popUpEventType) {
-    PopUpButtonClick(currentPopUp_.value_or(QVPopUp()), popUpEventType);
-}
-
-void UIController::AnnouncePopUpsHidden() {
-    for (const QVPopUp& popUp : shownPopUps_) {
-        if (popUp.IsNone()) continue;
-        QVDebug::LogFormat("[QV] - [UI] - Hide Pop Up: {0}", popUp.Name());
-        onPopUpHide_.Emit(currentPopUp_.value_or(QVPopUp()));
-    }
-    shownPopUps_.clear();
-    currentPopUp_.reset();
-    isShowingPopUp_ = false;
-}
-
 }  // namespace QV::Modules::UI

@@ -67,6 +67,8 @@ public:
     void AddMenu(QVMenuView& view) override;
     void RemoveMenu(QVMenuView& view) override;
     void menuWasLoaded(QVMenuView& view) override;
+    void AddPopUp(QVPopUpView& view) override;
+    void RemovePopUp(QVPopUpView& view) override;
 
 private:
     using Step = std::function<void()>;
@@ -93,6 +95,7 @@ private:
     void SetCamera(const QVMenu& menu, bool enabled);
     void SetRaycaster(const QVMenu& menu, bool enabled);
     void CloseAllAdditiveMenus();
+    // The pop-up on screen, if any, is announced hidden and forgotten.
     void AnnouncePopUpsHidden();
 
     std::shared_ptr<UIModule> module_;
@@ -111,8 +114,8 @@ private:
     engine::Signal<const QVPopUp&, PopUpEventTypes> onPopUpButtonClick_;
     std::unordered_map<QVMenu, engine::Ref<QVMenuView>> menus_;
     std::vector<std::pair<QVMenu, bool>> shownAdditiveMenus_;  // in showing order; true: it hid the one beneath
-    std::vector<QVPopUp> shownPopUps_;
-    std::optional<QVPopUp> currentPopUp_;
+    std::unordered_map<QVPopUp, engine::Ref<QVPopUpView>> popUps_;
+    std::optional<QVPopUp> currentPopUp_;  // the pop-up on screen: the game shows one at a time
     engine::Tween fadeTween_;
 };
 

@@ -14,6 +14,7 @@
 namespace QV::Modules::UI {
 
 class QVMenuView;
+class QVPopUpView;
 
 class IUIData {
 public:
@@ -40,7 +41,9 @@ public:
     // Closes the top additive menu and uncovers the one beneath; any other menu logs and stays.
     virtual void CloseMenu(const QVMenu& toCloseMenu, bool force) = 0;
     // Shows a pop-up by opening the pop-up menu additively; title and body go to its view.
+    // One pop-up is shown at a time: another one on screen is announced hidden first.
     virtual void ShowPopUp(const QVPopUp& popUp, bool force, const std::string& title, const std::string& body) = 0;
+    // Hides the pop-up and closes the pop-up menu; a pop-up that is not on screen changes nothing.
     virtual void HidePopUp(const QVPopUp& popUp, bool force) = 0;
     // Reports the answer, then hides the pop-up.
     virtual void PopUpButtonClick(const QVPopUp& popUp, PopUpEventTypes popUpEventType) = 0;
@@ -74,6 +77,9 @@ public:
     virtual void RemoveMenu(QVMenuView& view) = 0;
     // Raises OnInitializationDone when as many menus are registered as the asset lists.
     virtual void menuWasLoaded(QVMenuView& view) = 0;
+    // The same registration for pop-up views, by their pop-up entries.
+    virtual void AddPopUp(QVPopUpView& view) = 0;
+    virtual void RemovePopUp(QVPopUpView& view) = 0;
 };
 
 }  // namespace QV::Modules::UI
