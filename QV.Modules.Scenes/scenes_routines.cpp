@@ -39,7 +39,8 @@ engine::Routine ScenesController::LoadingRoutine(std::vector<SceneRequest> reque
     if (singleMode && requests.size() == 1) {
         std::vector<QVScene> loaded(loadedSceneNames_.begin(), loadedSceneNames_.end());
         auto unloading = UnloadScenes(loaded);
-        co_await engine::WaitUntil([unloading] { return unloading->IsDone(); });
+        engine::WaitUntil unloaded([unloading] { return unloading->IsDone(); });
+        co_await unloaded;
     }
     const float count = static_cast<float>(requests.size());
     for (const SceneRequest& request : requests) {

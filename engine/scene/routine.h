@@ -9,6 +9,12 @@
 // Waits: NextFrame, WaitSeconds (scaled), WaitSecondsUnscaled, WaitUntil, WaitWhile, and any
 // other Routine (the nested one starts at once and the caller resumes when it ends). Every wait
 // lasts at least until the next frame's routine pass, except a nested routine that finishes at once.
+//
+// GCC 12 destroys a lambda temporary inside a co_await operand twice. A wait whose lambda
+// captures anything with a destructor (a shared_ptr, a string) is built as a named local first:
+//   WaitUntil done([job] { return job->IsDone(); });
+//   co_await done;
+// (captures of `this`, `&` or plain values are safe inline; tests/lint checks the sources.)
 
 #include <coroutine>
 #include <cstdint>

@@ -139,3 +139,26 @@ TEST_F(RoutineTest, ARoutineMayDeactivateItsOwnObject) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A wait that owns what it waits on, built the way routine.h asks; the owner is released once.
+TEST(RoutineOwnership, AWaitsPredicateReleasesItsCapturesOnce) {
+    World world;
+    Host* host = world.CreateObject("Host").AddComponent<Host>();
+    auto job = std::make_shared<int>(0);
+    auto wait = [](std::shared_ptr<int> owned) -> Routine {
+        WaitUntil done([owned] { return *owned == 1; });
+        co_await done;
+    };
+    host->StartRoutine(wait(job));
+    EXPECT_EQ(job.use_count(), 3) << "held by the routine and by its wait";
+    *job = 1;
+    world.Step(0.01f);
+    EXPECT_EQ(host->RunningRoutineCount(), 0u);
+    EXPECT_EQ(job.use_count(), 1);
+}
+
+}  // namespace
+}  // namespace engine
