@@ -79,7 +79,8 @@ void QVToggle::ShowState(bool on) {
 void QVToggle::ShowIndex(int index) {
     if (!HasElement(index)) return;
     holderTween.Kill();
-    if (Holder) Holder->GetTransform().SetLocalPosition(OnAxis(Axis(ToggleElements[index].RTransform->GetTransform().LocalPosition())));
+    const float position = Axis(ToggleElements[index].RTransform->GetTransform().LocalPosition());
+    if (Holder) Holder->GetTransform().SetLocalPosition(OnAxis(position));
     UpdateElementAlphas(index, 0.0f);
 }
 
@@ -99,7 +100,8 @@ void QVToggle::UpdateElementAlphas(int index, float duration) {
     for (int i = 0; i < static_cast<int>(ToggleElements.size()); ++i) {
         if (!ToggleElements[i].RTransform) continue;
         const float alpha = i == index ? 1.0f : 0.5f;
-        for (engine::Graphic* graphic : ToggleElements[i].RTransform->GetSceneObject().GetComponentsInChildren<engine::Graphic>()) {
+        const engine::SceneObject& element = ToggleElements[i].RTransform->GetSceneObject();
+        for (engine::Graphic* graphic : element.GetComponentsInChildren<engine::Graphic>()) {
             if (duration <= 0.0f) graphic->color.a = alpha;
             else fades.push_back(FadeGraphic(*graphic, alpha, duration));
         }

@@ -52,7 +52,8 @@ struct ToggleTest : ControlsFixture {
             elements.clear();
             for (int i = 0; i < count; ++i) {
                 const float along = 100.0f * static_cast<float>(i) - 50.0f * static_cast<float>(count - 1);
-                const engine::Vector2 at = axis == QVCustomToggleTypes::Horizontal ? engine::Vector2{along, 0} : engine::Vector2{0, along};
+                const bool horizontal = axis == QVCustomToggleTypes::Horizontal;
+                const engine::Vector2 at = horizontal ? engine::Vector2{along, 0} : engine::Vector2{0, along};
                 engine::Image& element = AddBox("Element" + std::to_string(i), at, {80, 80}, &object);
                 AddBox("Icon" + std::to_string(i), {0, 0}, {40, 40}, &element.GetSceneObject());
                 elements.push_back(&element);
@@ -114,8 +115,8 @@ TEST_F(ToggleTest, ATapAfterTheLastElementSelectsTheFirstWithScaledTimeAlphas) {
     EXPECT_FLOAT_EQ(elements[0]->color.a, 1.0f);
     for (int i : {1, 2}) {
         EXPECT_FLOAT_EQ(elements[i]->color.a, 0.5f);
-        EXPECT_FLOAT_EQ(elements[i]->GetSceneObject().GetTransform().GetChild(0)->Owner().GetComponent<engine::Graphic>()->color.a,
-                        0.5f)
+        const engine::SceneObject& icon = elements[i]->GetSceneObject().GetTransform().GetChild(0)->Owner();
+        EXPECT_FLOAT_EQ(icon.GetComponent<engine::Graphic>()->color.a, 0.5f)
             << "the element's inner graphics fade with it";
     }
 }
@@ -143,7 +144,9 @@ TEST_F(ToggleTest, DraggingClampsTheMarkerAndSettlesOnTheElementAtOrAboveIt) {
                           Case{QVCustomToggleTypes::Vertical, -400.0f, -100.0f, 0},
                           Case{QVCustomToggleTypes::Vertical, 10.0f, 10.0f, 2}}) {
         MakeCustom(3, c.axis);
-        const auto point = [&](float v) { return c.axis == QVCustomToggleTypes::Horizontal ? engine::Vector2{v, 0} : engine::Vector2{0, v}; };
+        const auto point = [&](float v) {
+            return c.axis == QVCustomToggleTypes::Horizontal ? engine::Vector2{v, 0} : engine::Vector2{0, v};
+        };
         Report(engine::TouchPhase::Began, point(-100));
         Report(engine::TouchPhase::Moved, point(-60));
         Report(engine::TouchPhase::Moved, point(c.dragTo));

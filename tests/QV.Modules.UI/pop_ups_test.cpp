@@ -56,7 +56,8 @@ struct PopUps : UIFixture {
         });
         connections.push_back(listener->OnPopUpShow().Connect(
             [this](const QVPopUp& p, const std::string&, const std::string&) { events.push_back("pop-up show " + p.Name()); }));
-        connections.push_back(listener->OnPopUpHide().Connect([this](const QVPopUp& p) { events.push_back("pop-up hide " + p.Name()); }));
+        connections.push_back(
+            listener->OnPopUpHide().Connect([this](const QVPopUp& p) { events.push_back("pop-up hide " + p.Name()); }));
         connections.push_back(listener->OnPopUpButtonClick().Connect([this](const QVPopUp& p, PopUpEventTypes answer) {
             events.push_back("answer " + p.Name() + " " + std::to_string(static_cast<int>(answer)));
         }));
