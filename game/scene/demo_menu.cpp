@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
+#include "game/scene/demo_controls.h"
 #include "game/scene/demo_menu_views.h"
 #include "game/scene/demo_ui_builder.h"
 
@@ -38,6 +39,7 @@ void RegisterDemoModule() {
     module->Menus = {Entry(kDemoMainMenu, DemoMainMenuView::kFullTypeName, 0.3f, 0.3f),
                      Entry(kDemoGameMenu, DemoGameMenuView::kFullTypeName, 0.3f, 0.3f),
                      Entry(kDemoSettingsMenu, DemoSettingsMenuView::kFullTypeName, 0.25f, 0.25f)};
+    AddDemoControlsEntries(*module);
     engine::Resources::Register<UIModule>("UIModule", module);
 }
 
@@ -92,6 +94,7 @@ void BuildSettingsMenu() {
     auto* view = menu.AddComponent<DemoSettingsMenuView>();
     view->language = &AddButton(content, "Language", "Settings/Language", kSettingsColor, {0.0f, -20.0f});
     view->close = &AddButton(content, "Close", "Common/Close", kPlayColor, {0.0f, -260.0f});
+    AddControlsButton(content);
 }
 
 }  // namespace
@@ -102,6 +105,7 @@ void BuildDemoMenus() {
     BuildMainMenu();
     BuildGameMenu();
     BuildSettingsMenu();
+    BuildDemoControls();
 }
 
 }  // namespace MX::Scene

@@ -4,6 +4,7 @@
 
 #include "engine/localization/localization.h"
 #include "engine/types/type_registry.h"
+#include "game/scene/demo_controls_views.h"
 
 namespace MX::Scene {
 namespace {
@@ -45,6 +46,7 @@ void RegisterDemoMenuTypes(engine::TypeRegistry& registry) {
     registry.Register<DemoMainMenuView>(module, DemoMainMenuView::kFullTypeName);
     registry.Register<DemoGameMenuView>(module, DemoGameMenuView::kFullTypeName);
     registry.Register<DemoSettingsMenuView>(module, DemoSettingsMenuView::kFullTypeName);
+    RegisterDemoControlsTypes(registry);
 }
 
 }  // namespace MX::Scene
