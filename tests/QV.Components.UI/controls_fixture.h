@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../QV.Core/root_fixture.h"
+#include "QV.Components.UI/register_components_ui_types.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -26,6 +27,7 @@ struct ControlsFixture : QV::Core::testing::RootFixture {
 
     void SetUp() override {
         RootFixture::SetUp();
+        RegisterComponentsUITypes(engine::TypeRegistry::Instance());
         engine::Screen::SetSize(1080, 1920);
         engine::Input::Reset();
         LoadRoot([](QV::Core::QVContextRoot&) {});

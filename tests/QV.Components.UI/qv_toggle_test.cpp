@@ -162,6 +162,18 @@ TEST_F(ToggleTest, DraggingClampsTheMarkerAndSettlesOnTheElementAtOrAboveIt) {
     }
 }
 
+TEST_F(ToggleTest, ItsOperationsAreBindableByDesignerEvents) {
+    MakeDefault(true);
+    EngineEvent event;
+    const auto call = [&](const char* method, PersistentCallModes mode, CallArgument argument = {}) {
+        return PersistentCall{&toggle->GetSceneObject(), "", QVToggle::kFullTypeName, method, mode, std::move(argument)};
+    };
+    event.Calls = {call("IsOn", PersistentCallModes::Fixed, false), call("SwitchNext", PersistentCallModes::Void)};
+    event.Invoke();
+    EXPECT_TRUE(toggle->IsOn());
+    EXPECT_EQ(Journal(), std::vector<std::string>{"Flag true"}) << "only the switch raises its event";
+}
+
 TEST_F(ToggleTest, MissingPartsMakeTapsAndDragsDoNothing) {
     MakeCustom(0);
     Tap({0, 0});
