@@ -10,11 +10,6 @@
 namespace engine {
 namespace {
 
-void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out) {
-    out.push_back(&object);
-    for (Transform* child : object.GetTransform().Children()) CollectSubtree(child->Owner(), out);
-}
-
 void LogNotInBuildList(const std::string& nameOrPath) {
     Log::Error("Scene '" + nameOrPath + "' couldn't be loaded because it is not in the build list");
 }
@@ -175,7 +170,7 @@ void SceneManager::ProcessPending() {
 void SceneManager::MoveObjectToScene(SceneObject& object, Scene& scene) {
     if (object.GetScene() == &scene) return;
     std::vector<SceneObject*> subtree;
-    CollectSubtree(object, subtree);
+    object.CollectSubtree(subtree);
     for (SceneObject* member : subtree) {
         Scene* from = member->scene_;
         if (from) {

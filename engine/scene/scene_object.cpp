@@ -46,6 +46,11 @@ void SceneObject::SendMessage(std::string_view name) {
     }
 }
 
+void SceneObject::CollectSubtree(std::vector<SceneObject*>& out) {
+    out.push_back(this);
+    for (Transform* child : transform_.Children()) child->Owner().CollectSubtree(out);
+}
+
 bool SceneObject::IsLive(const Component& component) { return !component.IsDestroyed(); }
 
 }  // namespace engine

@@ -89,6 +89,8 @@ public:
         return nullptr;
     }
     const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
+    // Appends this object and every descendant, depth-first, parents before children.
+    void CollectSubtree(std::vector<SceneObject*>& out);
 
     // Tells every live, enabled component of this object that is a MessageReceiver; no receiver
     // is required. Each call is guarded like any engine call into components.

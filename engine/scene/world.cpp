@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <stdexcept>
-#include <unordered_set>
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
@@ -19,11 +18,6 @@ bool RunsBefore(const Component* a, const Component* b) {
     const int orderA = a->ExecutionOrder();
     const int orderB = b->ExecutionOrder();
     return orderA != orderB ? orderA < orderB : a->InstanceId() < b->InstanceId();
-}
-
-void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out) {
-    out.push_back(&object);
-    for (Transform* child : object.GetTransform().Children()) CollectSubtree(child->Owner(), out);
 }
 
 void CollectComponents(const std::vector<SceneObject*>& objects, std::vector<Component*>& out) {
@@ -199,7 +193,7 @@ void World::OnActiveChanged(SceneObject& object, bool wasActiveInHierarchy) {
         if (!object.ActiveInHierarchy()) return;
     }
     ActivationListsLease lists(*this);
-    CollectSubtree(object, lists->subtree);
+    object.CollectSubtree(lists->subtree);
     if (object.ActiveInHierarchy()) {
         if (buildDepth_ > 0) return;
         CollectComponents(lists->subtree, lists->components);
@@ -359,103 +353,6 @@ void World::Step(float unscaledDeltaSeconds) {
     ++time.frameCount;
     time.inFrame = false;
     inFrame_ = false;
-}
-
-void World::Destroy(SceneObject& object) {
-    if (object.IsDestroyed()) return;
-    std::vector<SceneObject*> subtree;
-    CollectSubtree(object, subtree);
-    for (SceneObject* member : subtree) member->destroyPending_ = true;
-    destroyObjects_.emplace_back(&object);
-}
-
-void World::Destroy(Component& component) {
-    if (component.IsDestroyed()) return;
-    component.destroyPending_ = true;
-    destroyComponents_.emplace_back(&component);
-}
-
-void World::FlushDestroyed() {
-    std::vector<std::shared_ptr<SceneObject>> objects;
-    std::vector<std::shared_ptr<Component>> components;
-    for (auto& ref : destroyObjects_) {
-        if (SceneObject* object = ref.Get()) {
-            objects.push_back(std::static_pointer_cast<SceneObject>(object->shared_from_this()));
-        }
-    }
-    for (auto& ref : destroyComponents_) {
-        if (Component* component = ref.Get()) {
-            components.push_back(std::static_pointer_cast<Component>(component->shared_from_this()));
-        }
-    }
-    destroyObjects_.clear();
-    destroyComponents_.clear();
-    if (!objects.empty() || !components.empty()) DestroyBatch(std::move(objects), std::move(components));
-}
-
-void World::DestroyBatch(std::vector<std::shared_ptr<SceneObject>> roots, std::vector<std::shared_ptr<Component>> loose) {
-    // Every disable and destroy call of the batch (and of destroys they ask for) runs before
-    // anything is freed, so they may still use each other.
-    std::vector<std::shared_ptr<SceneObject>> objects;
-    std::vector<std::shared_ptr<Component>> components;
-    std::unordered_set<const Object*> seen;
-    while (!roots.empty() || !loose.empty()) {
-        std::vector<std::shared_ptr<Component>> round;
-        for (auto& root : roots) {
-            std::vector<SceneObject*> subtree;
-            CollectSubtree(*root, subtree);
-            for (SceneObject* member : subtree) {
-                if (!seen.insert(member).second) continue;
-                member->destroyPending_ = true;
-                objects.push_back(std::static_pointer_cast<SceneObject>(member->shared_from_this()));
-                for (const auto& component : member->Components()) {
-                    if (seen.insert(component.get()).second) round.push_back(component);
-                }
-            }
-        }
-        for (auto& component : loose) {
-            if (seen.insert(component.get()).second) round.push_back(component);
-        }
-        roots.clear();
-        loose.clear();
-        for (auto& component : round) {
-            component->destroyPending_ = true;
-            Disable(*component);
-            if (component->awoken_) CallGuarded(&component->GetSceneObject(), [&] { component->OnDestroy(); });
-            component->StopAllRoutines();
-        }
-        components.insert(components.end(), round.begin(), round.end());
-        // Destroys asked for by the calls above join this batch.
-        for (auto& ref : destroyObjects_) {
-            if (SceneObject* object = ref.Get()) roots.push_back(std::static_pointer_cast<SceneObject>(object->shared_from_this()));
-        }
-        for (auto& ref : destroyComponents_) {
-            if (Component* component = ref.Get()) loose.push_back(std::static_pointer_cast<Component>(component->shared_from_this()));
-        }
-        destroyObjects_.clear();
-        destroyComponents_.clear();
-    }
-
-    for (auto& component : components) component->MarkDestroyed();
-    for (auto& object : objects) object->MarkDestroyed();
-    std::erase_if(ordered_, [](const Component* component) { return component->IsDestroyed(); });
-    for (auto& component : components) {
-        auto& list = component->GetSceneObject().components_;
-        std::erase_if(list, [&](const auto& held) { return held == component; });
-    }
-    for (auto& object : objects) {
-        Transform& transform = object->GetTransform();
-        if (Transform* parent = transform.Parent(); parent && !parent->Owner().IsDestroyed()) parent->DetachChild(&transform);
-        if (Scene* scene = object->GetScene()) {
-            std::erase_if(scene->objects_, [&](const auto& held) { return held == object; });
-        }
-    }
-}
-
-void World::DestroyEverything() {
-    std::vector<std::shared_ptr<SceneObject>> all;
-    for (Scene* scene : scenes_.ScenesWithObjects()) all.insert(all.end(), scene->objects_.begin(), scene->objects_.end());
-    DestroyBatch(std::move(all), {});
 }
 
 void World::SetFocus(bool focused) {
