@@ -163,6 +163,9 @@ private:
     void MergeAttached();
     void DestroyBatch(std::vector<std::shared_ptr<SceneObject>> objects, std::vector<std::shared_ptr<Component>> components);
     void DestroyEverything();
+    // Moves the queued destroy requests (still live) into the lists.
+    void TakeQueuedDestroys(std::vector<std::shared_ptr<SceneObject>>& objects,
+                            std::vector<std::shared_ptr<Component>>& components);
 
     SceneManager scenes_;
     ObjectTemplates templates_;

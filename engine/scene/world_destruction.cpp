@@ -22,13 +22,10 @@ void World::Destroy(Component& component) {
     destroyComponents_.emplace_back(&component);
 }
 
-void World::FlushDestroyed() {
-    std::vector<std::shared_ptr<SceneObject>> objects;
-    std::vector<std::shared_ptr<Component>> components;
+void World::TakeQueuedDestroys(std::vector<std::shared_ptr<SceneObject>>& objects,
+                               std::vector<std::shared_ptr<Component>>& components) {
     for (auto& ref : destroyObjects_) {
-        if (SceneObject* object = ref.Get()) {
-            objects.push_back(std::static_pointer_cast<SceneObject>(object->shared_from_this()));
-        }
+        if (SceneObject* object = ref.Get()) objects.push_back(std::static_pointer_cast<SceneObject>(object->shared_from_this()));
     }
     for (auto& ref : destroyComponents_) {
         if (Component* component = ref.Get()) {
@@ -37,6 +34,12 @@ void World::FlushDestroyed() {
     }
     destroyObjects_.clear();
     destroyComponents_.clear();
+}
+
+void World::FlushDestroyed() {
+    std::vector<std::shared_ptr<SceneObject>> objects;
+    std::vector<std::shared_ptr<Component>> components;
+    TakeQueuedDestroys(objects, components);
     if (!objects.empty() || !components.empty()) DestroyBatch(std::move(objects), std::move(components));
 }
 
@@ -70,15 +73,7 @@ void World::DestroyBatch(std::vector<std::shared_ptr<SceneObject>> roots, std::v
             component->StopAllRoutines();
         }
         components.insert(components.end(), round.begin(), round.end());
-        // Destroys asked for by the calls above join this batch.
-        for (auto& ref : destroyObjects_) {
-            if (SceneObject* object = ref.Get()) roots.push_back(std::static_pointer_cast<SceneObject>(object->shared_from_this()));
-        }
-        for (auto& ref : destroyComponents_) {
-            if (Component* component = ref.Get()) loose.push_back(std::static_pointer_cast<Component>(component->shared_from_this()));
-        }
-        destroyObjects_.clear();
-        destroyComponents_.clear();
+        TakeQueuedDestroys(roots, loose);  // destroys asked for by the calls above join this batch
     }
 
     for (auto& component : components) component->MarkDestroyed();
