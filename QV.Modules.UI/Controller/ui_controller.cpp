@@ -1,3 +1,4 @@
+#include "QV.Modules.UI/Controller/view_table.h"
 #include "QV.Modules.UI/Controller/ui_controller.h"
 
 #include <algorithm>
@@ -31,25 +32,10 @@ int UIController::ShownMenusCount() const {
 }
 
 void UIController::AddMenu(QVMenuView& view) {
-    const MenuContainer* entry = module_->FindMenuByView(view);
-    if (!entry) return;
-    const QVMenu key(entry->Name);
-    if (auto it = menus_.find(key); it != menus_.end() && it->second) {
-        throw std::logic_error("[QV] - [UI] - The menu " + entry->Name + " already has a registered view");
-    }
-    menus_[key] = &view;
+    if (const MenuContainer* entry = module_->FindMenuByView(view)) RegisterView(menus_, entry->Name, view, "menu");
 }
 
-void UIController::RemoveMenu(QVMenuView& view) {
-    // Compared by identity: the view may already count as destroyed when it unregisters.
-    const engine::Ref<QVMenuView> leaving(&view);
-    for (auto it = menus_.begin(); it != menus_.end(); ++it) {
-        if (it->second == leaving) {
-            if (!it->first.IsNone()) menus_.erase(it);
-            return;
-        }
-    }
-}
+void UIController::RemoveMenu(QVMenuView& view) { UnregisterView(menus_, view); }
 
 void UIController::menuWasLoaded(QVMenuView&) {
     const auto registered = std::count_if(menus_.begin(), menus_.end(), [](const auto& pair) { return bool(pair.second); });

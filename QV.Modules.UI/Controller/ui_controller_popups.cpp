@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "QV.Core/Debug/qv_debug.h"
+#include "QV.Modules.UI/Controller/view_table.h"
 #include "QV.Modules.UI/Controller/ui_controller.h"
 #include "QV.Modules.UI/Views/qv_pop_up_view.h"
 
@@ -52,24 +53,9 @@ void UIController::AnnouncePopUpsHidden() {
 }
 
 void UIController::AddPopUp(QVPopUpView& view) {
-    const PopUpContainer* entry = module_->FindPopUpByView(view);
-    if (!entry) return;
-    const QVPopUp key(entry->Name);
-    if (auto it = popUps_.find(key); it != popUps_.end() && it->second && it->second.Get() != &view) {
-        throw std::logic_error("[QV] - [UI] - The pop-up " + entry->Name + " already has a registered view");
-    }
-    popUps_[key] = &view;
+    if (const PopUpContainer* entry = module_->FindPopUpByView(view)) RegisterView(popUps_, entry->Name, view, "pop-up");
 }
 
-void UIController::RemovePopUp(QVPopUpView& view) {
-    // By identity: the view may already count as destroyed when it unregisters.
-    const engine::Ref<QVPopUpView> leaving(&view);
-    for (auto it = popUps_.begin(); it != popUps_.end(); ++it) {
-        if (it->second == leaving) {
-            if (!it->first.IsNone()) popUps_.erase(it);
-            return;
-        }
-    }
-}
+void UIController::RemovePopUp(QVPopUpView& view) { UnregisterView(popUps_, view); }
 
 }  // namespace QV::Modules::UI
