@@ -1,9 +1,20 @@
-# Shared target settings: warnings as errors everywhere, optional sanitizers.
-set(ZARVO_WARNINGS -Wall -Wextra -Werror)
+# Shared target settings: warnings everywhere, errors where we control the compiler, optional
+# sanitizers.
+# A player's build with another compiler must never fail on a warning that compiler adds, so
+# -Werror is opt-in; CI and scripts/test switch it on.
+option(ZARVO_WERROR "Treat compiler warnings as errors" OFF)
+set(ZARVO_WARNINGS -Wall -Wextra)
+if(ZARVO_WERROR)
+  list(APPEND ZARVO_WARNINGS -Werror)
+endif()
 
 if(ZARVO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # The sanitizer run is where the debug checks (assert) must run too.
+  foreach(config RELEASE RELWITHDEBINFO MINSIZEREL)
+    string(REGEX REPLACE "(^| )[-/]DNDEBUG( |$)" " " CMAKE_CXX_FLAGS_${config} "${CMAKE_CXX_FLAGS_${config}}")
+  endforeach()
 endif()
 
 # ThreadSanitizer cannot be combined with AddressSanitizer: use its own build directory.

@@ -61,9 +61,17 @@ std::string RemoveSpecialCharacters(std::string_view text) {
 
 std::string FirstCharToUpper(std::string_view text) {
     if (text.empty()) return {};
-    if (IsLower(text[0])) return static_cast<char>(text[0] - 'a' + 'A') + std::string(text.substr(1));
-    if (IsUpper(text[0])) return std::string(text);
-    return "_" + std::string(text);
+    // Built by appending: GCC 12 at -O3 reports a false -Wrestrict on "x" + std::string.
+    std::string result;
+    result.reserve(text.size() + 1);
+    if (IsLower(text[0])) {
+        result += static_cast<char>(text[0] - 'a' + 'A');
+        result += text.substr(1);
+    } else {
+        if (!IsUpper(text[0])) result += '_';
+        result += text;
+    }
+    return result;
 }
 
 bool IsNone(std::string_view text) {

@@ -15,7 +15,13 @@ namespace {
 // Enough for years of damaged starts; past this the file is left where it is.
 constexpr int kMaxDamagedCopies = 1000;
 
-std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
+// Built by appending: GCC 12 at -O3 reports a false -Wrestrict on "x" + std::string.
+std::string Quoted(const std::filesystem::path& path) {
+    std::string quoted = "\"";
+    quoted += path.string();
+    quoted += '"';
+    return quoted;
+}
 
 }  // namespace
 
