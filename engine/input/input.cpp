@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kKeyCount = 1;
+constexpr std::size_t kKeyCount = 2;
 
 struct TouchReport {
     int fingerId;
@@ -20,6 +20,8 @@ struct InputState {
     std::array<bool, kKeyCount> held{};
     std::array<bool, kKeyCount> pressedSinceFrame{};  // reported since the last BeginFrame
     std::array<bool, kKeyCount> downThisFrame{};
+    std::array<bool, kKeyCount> releasedSinceFrame{};
+    std::array<bool, kKeyCount> upThisFrame{};
     std::vector<Touch> touches;
     std::vector<TouchReport> pendingTouches;  // reported, not yet shown in a frame
     Vector2 mousePosition;
@@ -72,6 +74,7 @@ bool Apply(std::vector<Touch>& touches, const TouchReport& report) {
 
 bool Input::GetKeyDown(KeyCode key) { return State().downThisFrame[Index(key)]; }
 bool Input::GetKey(KeyCode key) { return State().held[Index(key)]; }
+bool Input::GetKeyUp(KeyCode key) { return State().upThisFrame[Index(key)]; }
 
 const std::vector<Touch>& Input::Touches() { return State().touches; }
 
@@ -86,6 +89,7 @@ bool Input::MousePresent() { return State().mousePresent; }
 void Input::ReportKey(KeyCode key, bool down) {
     InputState& state = State();
     if (down && !state.held[Index(key)]) state.pressedSinceFrame[Index(key)] = true;
+    if (!down && state.held[Index(key)]) state.releasedSinceFrame[Index(key)] = true;
     state.held[Index(key)] = down;
 }
 
@@ -102,6 +106,8 @@ void Input::BeginFrame() {
     InputState& state = State();
     state.downThisFrame = state.pressedSinceFrame;
     state.pressedSinceFrame = {};
+    state.upThisFrame = state.releasedSinceFrame;
+    state.releasedSinceFrame = {};
 
     std::erase_if(state.touches, [](const Touch& t) { return IsFinished(t.phase); });
     for (Touch& touch : state.touches) {

@@ -1,7 +1,7 @@
 #pragma once
 // Keys, touches and the mouse as the game reads them, per frame. The platform layer (or a test)
 // reports events as they come; the frame loop calls BeginFrame before each frame, which turns
-// what was reported into this frame's state, so "down" lasts exactly one frame.
+// what was reported into this frame's state, so "down" and "up" last exactly one frame.
 //
 // Touches: the left mouse button is touch kMouseTouchId (0), fingers are 1 and up. Positions
 // are logical screen pixels, y up from the bottom-left. A touch changes phase at most once per
@@ -13,7 +13,7 @@
 
 namespace engine {
 
-enum class KeyCode { Escape };
+enum class KeyCode { Escape, Space };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -32,6 +32,8 @@ public:
     // True during the frame in which the key went down (Escape is the back key).
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);
+    // True during the frame in which the key came back up.
+    static bool GetKeyUp(KeyCode key);
 
     // This frame's touches, in the order they began; ended ones are gone the frame after.
     static const std::vector<Touch>& Touches();

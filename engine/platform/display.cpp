@@ -91,8 +91,9 @@ PlatformEvents Display::PumpEvents() {
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
-                if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) {
-                    Input::ReportKey(KeyCode::Escape, event.type == SDL_KEYDOWN);
+                if (event.key.repeat == 0 && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_SPACE)) {
+                    Input::ReportKey(event.key.keysym.sym == SDLK_ESCAPE ? KeyCode::Escape : KeyCode::Space,
+                                     event.type == SDL_KEYDOWN);
                 }
                 break;
             case SDL_MOUSEMOTION:

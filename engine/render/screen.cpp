@@ -6,6 +6,7 @@ namespace {
 struct ScreenSize {
     int width = 1080;
     int height = 1920;
+    float dpi = 0.0f;
 };
 
 ScreenSize& Size() {
@@ -19,7 +20,13 @@ int Screen::Width() { return Size().width; }
 int Screen::Height() { return Size().height; }
 
 void Screen::SetSize(int width, int height) {
-    if (width > 0 && height > 0) Size() = {width, height};
+    if (width > 0 && height > 0) {
+        Size().width = width;
+        Size().height = height;
+    }
 }
+
+float Screen::Dpi() { return Size().dpi; }
+void Screen::SetDpi(float dpi) { Size().dpi = dpi; }
 
 }  // namespace engine

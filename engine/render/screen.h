@@ -10,6 +10,9 @@ public:
     static int Height();
     // Set by the render system from its display; tests may set their own.
     static void SetSize(int width, int height);
+    // Dots per inch as the display reports them; 0 when unknown (desktop windows, headless).
+    static float Dpi();
+    static void SetDpi(float dpi);
 };
 
 }  // namespace engine
