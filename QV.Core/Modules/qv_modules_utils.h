@@ -56,6 +56,21 @@ public:
         }
         return std::make_shared<TDefaultModel>();
     }
+
+    // The module's model, or a new TDefaultModel when the module is missing (already reported
+    // by LoadModule) or GetModel fails (reported here): a service must always have a model, so
+    // that its queries answer false / none instead of failing.
+    template <typename TModel, typename TDefaultModel, typename TModule>
+    static std::shared_ptr<TModel> ModelOrDefault(const TModule* module, const std::string& moduleName) {
+        if (!module) return std::make_shared<TDefaultModel>();
+        try {
+            if (auto model = module->GetModel()) return model;
+        } catch (const std::exception& error) {
+            engine::Log::Error("The " + moduleName + " model could not be made (" + error.what() +
+                               "); the default model is used");
+        }
+        return std::make_shared<TDefaultModel>();
+    }
 };
 
 }  // namespace QV::Core

@@ -3,25 +3,8 @@
 #include "QV.Core/Debug/qv_debug.h"
 #include "QV.Core/Modules/qv_modules_utils.h"
 #include "QV.Modules.Settings/Model/qv_default_settings_model.h"
-#include "engine/core/log.h"
 
 namespace QV::Modules::Settings {
-namespace {
-
-// Designer data can name a type that is no settings model, or a platform the running one
-// cannot be compared with; the settings must still work, so the default model stands in.
-std::shared_ptr<IQVSettingsModel> PickModel(const SettingsModule* module) {
-    if (!module) return std::make_shared<QVDefaultSettingsModel>();
-    try {
-        return module->GetModel();
-    } catch (const std::exception& error) {
-        engine::Log::Error(std::string("The settings model could not be made (") + error.what() +
-                           "); the default settings model is used");
-        return std::make_shared<QVDefaultSettingsModel>();
-    }
-}
-
-}  // namespace
 
 SettingsController::SettingsController() : runsSetting_({"QV_INTERNAL_DEFAULT", "RUNS"}) {}
 
@@ -31,7 +14,7 @@ void SettingsController::Inject(engine::Injector& in) {
 
 void SettingsController::Init() {
     module_ = QV::Core::QVModulesUtils::LoadModule<SettingsModule>();
-    SwitchModel(PickModel(module_.get()));
+    SwitchModel(QV::Core::QVModulesUtils::ModelOrDefault<IQVSettingsModel, QVDefaultSettingsModel>(module_.get(), "settings"));
     const std::int32_t stored = GetInt(runsSetting_);
     isFirstRun_ = stored == 0;
     // Unsigned arithmetic wraps where a signed overflow would be undefined.
