@@ -81,4 +81,10 @@ void AudioSource::SetLoop(bool loop) {
     WithVoice([loop](Voice& voice) { voice.SetLoop(loop); });
 }
 
+void AudioSource::SetOutputAudioMixerGroup(const AudioMixerGroup& group) {
+    group_ = group;
+    const int index = World::Current().Service<AudioSystem>().GetAudioMixer().GroupIndex(group);
+    WithVoice([index](Voice& voice) { voice.SetGroup(index); });
+}
+
 }  // namespace engine

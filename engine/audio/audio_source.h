@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/voice.h"
 #include "engine/scene/component.h"
@@ -49,6 +50,14 @@ public:
     bool Loop() const;
     void SetLoop(bool loop);
 
+    // The mixer group the source plays through; none (or a group the world's mixer lacks) plays on the
+    // master volume only.
+    const AudioMixerGroup& OutputAudioMixerGroup() const { return group_; }
+    void SetOutputAudioMixerGroup(const AudioMixerGroup& group);
+
+    // The DSP clock with this source's position and play state, read together (Mixer::ClockOf).
+    Mixer::VoiceClock Clock() const { return mixer_->ClockOf(*voice_); }
+
 private:
     // Runs fn on the voice under the mixer's lock.
     template <typename Fn>
@@ -60,6 +69,7 @@ private:
     std::shared_ptr<Mixer> mixer_;
     std::shared_ptr<Voice> voice_;
     std::shared_ptr<const AudioClip> clip_;  // main-thread copy, so reading it takes no lock
+    AudioMixerGroup group_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/resources/resources.h"
 
 namespace engine {
 namespace {
@@ -33,11 +34,20 @@ void ReportSilence(const std::string& reason, bool failure) {
 }  // namespace
 
 AudioSystem::AudioSystem(World& world) : world_(world) {
+    if (auto layout = Resources::LoadJson("AudioMixer")) audioMixer_.Load(*layout);
     const std::string reason = OpenDevice();
-    if (device_ != 0) return;
-    ReportSilence(reason, reason != kDummyDriver);
-    mixer_ = std::make_shared<Mixer>(kSilentRate, kSilentChannels);
-    tick_ = world_.AddHook(FrameStage::Tick, [mixer = mixer_.get()] { mixer->Advance(Time::UnscaledDeltaTime()); });
+    if (device_ == 0) {
+        ReportSilence(reason, reason != kDummyDriver);
+        mixer_ = std::make_shared<Mixer>(kSilentRate, kSilentChannels);
+        tick_ = world_.AddHook(FrameStage::Tick, [this] {
+            if (!manualClock_) mixer_->Advance(Time::UnscaledDeltaTime());
+        });
+    }
+    audioMixer_.Apply(*mixer_);
+    mixTick_ = world_.AddHook(FrameStage::Tick, [this] {
+        audioMixer_.Update(Time::UnscaledDeltaTime());
+        audioMixer_.Apply(*mixer_);
+    });
 }
 
 std::string AudioSystem::OpenDevice() {
@@ -67,6 +77,7 @@ std::string AudioSystem::OpenDevice() {
 AudioSystem::~AudioSystem() {
     if (device_ != 0) SDL_CloseAudioDevice(device_);  // joins the audio thread before the mixer can go
     if (tick_ != 0) world_.RemoveHook(tick_);
+    if (mixTick_ != 0) world_.RemoveHook(mixTick_);
     if (sdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

@@ -22,9 +22,29 @@ void Mixer::Mix(std::span<float> out) {
     const auto lock = Lock();
     std::fill(out.begin(), out.end(), 0.0f);
     const auto start = static_cast<std::int64_t>(dspFrames_);
-    for (const auto& voice : voices_) voice->Render(out, outputChannels_, outputRate_, start);
+    for (const auto& voice : voices_) voice->Render(out, outputChannels_, outputRate_, start, GainOf(*voice));
     for (float& sample : out) sample = std::clamp(sample, -1.0f, 1.0f);
     dspFrames_ += static_cast<double>(out.size() / static_cast<std::size_t>(outputChannels_));
+}
+
+float Mixer::GainOf(const Voice& voice) const {
+    const int group = voice.Group();
+    if (group >= 0 && static_cast<std::size_t>(group) < groupGains_.size()) return groupGains_[static_cast<std::size_t>(group)];
+    return masterGain_;
+}
+
+void Mixer::SetGains(float master, std::vector<float> groupGains) {
+    {
+        const auto lock = Lock();
+        masterGain_ = master;
+        groupGains_.swap(groupGains);
+    }
+    // The old gains are freed here, outside the lock.
+}
+
+Mixer::VoiceClock Mixer::ClockOf(const Voice& voice) const {
+    const auto lock = Lock();
+    return VoiceClock{dspFrames_ / outputRate_, voice.Position(), voice.IsPlaying()};
 }
 
 void Mixer::Advance(double seconds) {

@@ -22,6 +22,7 @@ void Voice::Play() {
     if (state_ != State::Stopped) position_ = 0;
     state_ = State::Playing;
     reachedEnd_ = false;
+    appliedLevel_ = -1;
 }
 
 void Voice::PlayAt(std::int64_t dspFrame) {
@@ -30,6 +31,7 @@ void Voice::PlayAt(std::int64_t dspFrame) {
     startFrame_ = dspFrame;
     state_ = State::Scheduled;
     reachedEnd_ = false;
+    appliedLevel_ = -1;
 }
 
 void Voice::Stop() {
@@ -92,7 +94,7 @@ double Voice::StartIfDue(double from, double end) {
     return std::max(start, from);
 }
 
-void Voice::Render(std::span<float> out, int channels, int outputRate, std::int64_t dspFrame) {
+void Voice::Render(std::span<float> out, int channels, int outputRate, std::int64_t dspFrame, float gain) {
     const auto frames = static_cast<std::int64_t>(out.size()) / channels;
     const auto begin = static_cast<std::int64_t>(
         StartIfDue(static_cast<double>(dspFrame), static_cast<double>(dspFrame + frames)) -
@@ -103,12 +105,18 @@ void Voice::Render(std::span<float> out, int channels, int outputRate, std::int6
         return;
     }
     const double step = Step(outputRate);
+    const float target = volume_ * gain;
+    // A voice that starts in this block starts at its level: a ramp from silence would blunt its attack.
+    const float from = appliedLevel_ < 0 || begin > 0 ? target : appliedLevel_;
+    const auto span = static_cast<float>(std::max<std::int64_t>(frames - begin, 1));
     for (std::int64_t i = begin; i < frames && state_ == State::Playing; ++i) {
+        const float level = from + (target - from) * (static_cast<float>(i - begin + 1) / span);
         for (int c = 0; c < channels; ++c) {
-            out[static_cast<std::size_t>(i * channels + c)] += volume_ * SampleAt(position_, c);
+            out[static_cast<std::size_t>(i * channels + c)] += level * SampleAt(position_, c);
         }
         Move(step);
     }
+    appliedLevel_ = target;
 }
 
 void Voice::Advance(double dspFrame, double frames, int outputRate) {

@@ -43,10 +43,14 @@ public:
     void SetPitch(float pitch);  // rate factor, not below 0
     bool Loop() const { return loop_; }
     void SetLoop(bool loop) { loop_ = loop; }
+    // Index of the mixer group the voice plays through (AudioMixer::GroupIndex), or -1 for none.
+    int Group() const { return group_; }
+    void SetGroup(int group) { group_ = group; }
 
-    // Adds the voice's sound to a block of out.size() / channels output frames at outputRate, the block's
-    // first frame being dspFrame on the mixer's clock; moves the position on.
-    void Render(std::span<float> out, int channels, int outputRate, std::int64_t dspFrame);
+    // Adds the voice's sound times its volume and `gain` to a block of out.size() / channels output frames
+    // at outputRate, the block's first frame being dspFrame on the mixer's clock; moves the position on.
+    // The applied level ramps from the last block's to this one's across the block.
+    void Render(std::span<float> out, int channels, int outputRate, std::int64_t dspFrame, float gain = 1.0f);
     // Moves the position on as if the output from dspFrame to dspFrame + frames had played, without sound.
     void Advance(double dspFrame, double frames, int outputRate);
 
@@ -67,6 +71,8 @@ private:
     float pitch_ = 1;
     bool loop_ = false;
     bool reachedEnd_ = false;
+    int group_ = -1;
+    float appliedLevel_ = -1;  // volume x gain at the end of the last block; -1 before the first
 };
 
 }  // namespace engine
