@@ -40,7 +40,7 @@ TEST(PoolsModule, ReadsTheDesignerAssetKeepingDefaultsForAbsentMembers) {
     EXPECT_EQ(module.ModelsContainers()[0].Platform, QV::Core::QVFrameworkPlatforms::Android);
 }
 
-TEST(PoolsModule, TheGamesAssetLoadsWithAGlobalPoolPerKindOfObject) {
+TEST(PoolsModule, TheGamesAssetLoadsWithOneGlobalPoolWithoutCapsOnRocketsAndDuplicates) {
     engine::World world;
     engine::ScopedLogCapture log;
     engine::Resources::Clear();
@@ -51,7 +51,10 @@ TEST(PoolsModule, TheGamesAssetLoadsWithAGlobalPoolPerKindOfObject) {
         pools.push_back(pool.Name);
         EXPECT_FALSE(pool.PoolScene.Exists());
     }
-    EXPECT_EQ(pools, (std::vector<std::string>{"Effects", "Enemies"}));
+    EXPECT_EQ(pools, (std::vector<std::string>{"Game"}));
+    for (const auto& entry : module->Pools.front().Prefabs) {
+        if (entry.Name == "Rocket" || entry.Name == "DuplicateEnemy") EXPECT_EQ(entry.MaxCount, 0) << entry.Name;
+    }
     engine::Resources::Clear();
 }
 
