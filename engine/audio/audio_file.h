@@ -1,6 +1,9 @@
 #pragma once
 // Audio files through libsndfile (WAV, FLAC, OGG Vorbis and Opus, MP3), as interleaved float samples.
+// Songs come from the player's disk, so a file is decoded only when it is a regular file within the
+// limits below; the reasons given are for the player to read.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -9,6 +12,16 @@
 #include "engine/audio/sample_buffer.h"
 
 namespace engine {
+
+inline constexpr int kLongestSongMinutes = 30;
+
+struct AudioLimits {
+    std::uintmax_t maxFileBytes = std::uintmax_t{2} << 30;
+    double maxSeconds = kLongestSongMinutes * 60.0;
+    // Decoded samples held at once (all channels): a short file of many channels at a high rate
+    // must not take all memory either.
+    std::size_t maxSamples = std::size_t{1} << 29;  // 2 GiB of floats
+};
 
 struct DecodedAudio {
     SampleBuffer samples;  // interleaved
@@ -22,9 +35,14 @@ struct DecodedAudio {
     bool Truncated() const { return frames < reportedFrames || !readError.empty(); }
 };
 
-// Decodes the whole file, reading until no frames come back. Nothing (with the reason in error) when the
-// file cannot be opened as audio. Throws std::bad_alloc when the samples do not fit in memory.
-std::optional<DecodedAudio> DecodeAudioFile(const std::string& path, std::string& error);
+// Decodes the whole file, reading until no frames come back. Nothing, with the reason in error, when
+// the file is missing or unreadable, is no regular file, is not audio ("not an audio file this game can
+// read"), or passes a limit (a song is refused as soon as more than 30 minutes of it have decoded). Throws std::bad_alloc when the samples do not fit in memory.
+std::optional<DecodedAudio> DecodeAudioFile(const std::string& path, std::string& error,
+                                            const AudioLimits& limits = {});
+// The same for a file's bytes held in memory.
+std::optional<DecodedAudio> DecodeAudioBytes(std::span<const std::uint8_t> bytes, std::string& error,
+                                             const AudioLimits& limits = {});
 
 // Writes interleaved samples as a new file of the given libsndfile format (for example
 // SF_FORMAT_WAV | SF_FORMAT_PCM_16). Returns false with the reason in error.

@@ -5,8 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
-#include "engine/prefs/file_io.h"
-#include "engine/prefs/preference_document.h"
+#include "engine/files/file_io.h"
 #include "engine/prefs/preference_value_json.h"
 
 namespace engine {
@@ -30,6 +29,9 @@ FileBackend::FileBackend(std::filesystem::path folder)
 
 PreferenceTable FileBackend::Load() {
     fileMustBeKept_ = false;
+    if (const int removed = RemoveLeftoverTemporaries(file_); removed > 0) {
+        Log::Info("[Preferences] Removed " + std::to_string(removed) + " temporary file(s) left by interrupted saves");
+    }
     try {
         return ReadFile();
     } catch (const std::exception& error) {
@@ -42,7 +44,7 @@ PreferenceTable FileBackend::Load() {
 
 PreferenceTable FileBackend::ReadFile() {
     std::string bytes;
-    if (const std::error_code error = ReadWholeFile(file_, bytes)) {
+    if (const std::error_code error = ReadWholeFile(file_, bytes, kLargestPreferencesFile)) {
         // No file there, also when some folder on the way is a plain file: Store reports that.
         if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) return {};
         fileMustBeKept_ = true;
@@ -50,34 +52,53 @@ PreferenceTable FileBackend::ReadFile() {
                    "); it stays untouched and preferences start empty");
         return {};
     }
+    std::string damage;
     try {
-        return DecodePreferences(nlohmann::ordered_json::parse(bytes));
+        DecodedPreferences decoded = DecodePreferences(nlohmann::ordered_json::parse(bytes));
+        if (decoded.dropped.empty()) return std::move(decoded.table);
+        KeepGoodEntries(bytes, decoded);
+        return std::move(decoded.table);
     } catch (const nlohmann::json::exception& error) {
-        KeepDamagedFileAside(bytes, error.what());
+        damage = error.what();
     } catch (const PreferenceFormatError& error) {
-        KeepDamagedFileAside(bytes, error.what());
+        damage = error.what();
+    }
+    if (KeepDamagedFileAside(bytes, damage, "preferences start empty")) {
+        // The copy is on the disk, so the damaged file can go and the next start is clean; if it
+        // cannot, the next save replaces it, which is safe now.
+        std::error_code ignored;
+        std::filesystem::remove(file_, ignored);
     }
     return {};
 }
 
-void FileBackend::KeepDamagedFileAside(const std::string& bytes, const std::string& reason) {
+void FileBackend::KeepGoodEntries(const std::string& bytes, const DecodedPreferences& decoded) {
+    std::string dropped;
+    for (const std::string& entry : decoded.dropped) dropped += (dropped.empty() ? "" : "; ") + entry;
+    const std::string kept = "the other " + std::to_string(decoded.table.Size()) + " preference(s) are kept";
+    if (!KeepDamagedFileAside(bytes, "dropped " + dropped, kept)) return;
+    // At once, so the good entries are in the file even if this run never saves.
+    if (const std::error_code error = ReplaceFileAtomically(file_, EncodePreferences(decoded.table).dump(2) + "\n")) {
+        Log::Error("[Preferences] Cannot rewrite " + Quoted(file_) + " with the kept preferences (" + error.message() +
+                   "); the next save writes them");
+    }
+}
+
+bool FileBackend::KeepDamagedFileAside(const std::string& bytes, const std::string& reason, const std::string& kept) {
     std::error_code error;
     for (int attempt = 0; attempt < kMaxDamagedCopies; ++attempt) {
         const std::filesystem::path copy = DamagedCopyPath(attempt);
         error = WriteNewFile(copy, bytes);
         if (error == std::errc::file_exists) continue;
         if (error) break;
-        // The copy is on the disk, so the damaged file can go and the next start is clean; if it
-        // cannot, the next save replaces it, which is safe now.
-        std::error_code ignored;
-        std::filesystem::remove(file_, ignored);
-        Log::Error("[Preferences] Damaged file " + Quoted(file_) + " (" + reason + ") kept aside as " +
-                   Quoted(copy) + "; preferences start empty");
-        return;
+        Log::Error("[Preferences] Damaged file " + Quoted(file_) + " (" + reason + ") kept aside as " + Quoted(copy) +
+                   "; " + kept);
+        return true;
     }
     fileMustBeKept_ = true;
     Log::Error("[Preferences] Damaged file " + Quoted(file_) + " (" + reason + ") could not be kept aside (" +
-               (error ? error.message() : "too many copies") + "); it stays untouched and preferences start empty");
+               (error ? error.message() : "too many copies") + "); it stays untouched and " + kept);
+    return false;
 }
 
 std::filesystem::path FileBackend::DamagedCopyPath(int attempt) const {

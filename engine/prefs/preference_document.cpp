@@ -59,24 +59,27 @@ nlohmann::ordered_json EncodePreferences(const PreferenceTable& table) {
     return nlohmann::ordered_json{{kVersionMember, kPreferenceFormatVersion}, {kEntriesMember, std::move(entries)}};
 }
 
-PreferenceTable DecodePreferences(const nlohmann::ordered_json& document) {
+DecodedPreferences DecodePreferences(const nlohmann::ordered_json& document) {
     if (!document.is_object()) throw PreferenceFormatError("the document is not an object");
     const auto& version = Member(document, kVersionMember);
     if (version != kPreferenceFormatVersion) throw PreferenceFormatError("unknown version " + version.dump());
     const auto& entries = Member(document, kEntriesMember);
     if (!entries.is_array()) throw PreferenceFormatError("\"entries\" is not an array");
 
-    PreferenceTable table;
+    DecodedPreferences decoded;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& entry = entries[i];
+        std::string name = "entry " + std::to_string(i);
         try {
             if (!entry.is_object()) throw PreferenceFormatError("not an object");
-            table.Set(DecodeText(Member(entry, kKeyMember)), DecodeValue(entry));
+            const std::string key = DecodeText(Member(entry, kKeyMember));
+            name += " " + EncodeText(key).dump();
+            decoded.table.Set(key, DecodeValue(entry));
         } catch (const PreferenceFormatError& error) {
-            throw PreferenceFormatError("entry " + std::to_string(i) + ": " + error.what());
+            decoded.dropped.push_back(name + ": " + error.what());
         }
     }
-    return table;
+    return decoded;
 }
 
 }  // namespace engine

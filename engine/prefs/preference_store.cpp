@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/prefs/memory_backend.h"
+#include "engine/prefs/preference_value_json.h"
 
 namespace engine {
 namespace {
@@ -12,13 +14,27 @@ std::unique_ptr<PreferenceStore>& CurrentStore() {
     return store;
 }
 
+constexpr const char* kKindNames[] = {"an int", "a float", "a string"};
+
 template <typename T>
-const T* Held(const PreferenceTable& table, std::string_view key) {
-    const PreferenceValue* value = table.Find(key);
-    return value ? std::get_if<T>(value) : nullptr;
+std::size_t KindOf() {
+    return PreferenceValue(T{}).index();
 }
 
 }  // namespace
+
+template <typename T>
+const T* PreferenceStore::Held(std::string_view key) const {
+    const PreferenceValue* value = table_.Find(key);
+    if (value == nullptr) return nullptr;
+    if (const T* held = std::get_if<T>(value)) return held;
+    // Once per key and kind asked for: a getter may run every frame.
+    if (kindWarnings_.emplace(std::string(key), KindOf<T>()).second) {
+        Log::Warning("[Preferences] " + EncodeText(key).dump() + " holds " + kKindNames[value->index()] + ", not " +
+                     kKindNames[KindOf<T>()] + ": the default is used until it is set again");
+    }
+    return nullptr;
+}
 
 PreferenceStore::PreferenceStore(std::unique_ptr<PreferenceBackend> backend)
     : backend_(std::move(backend)), table_(backend_->Load()) {}
@@ -36,17 +52,17 @@ void PreferenceStore::SetFloat(std::string_view key, float value) { Write(key, v
 void PreferenceStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
 
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t fallback) const {
-    const auto* value = Held<std::int32_t>(table_, key);
+    const auto* value = Held<std::int32_t>(key);
     return value ? *value : fallback;
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
-    const auto* value = Held<float>(table_, key);
+    const auto* value = Held<float>(key);
     return value ? *value : fallback;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
-    const auto* value = Held<std::string>(table_, key);
+    const auto* value = Held<std::string>(key);
     return value ? *value : std::string(fallback);
 }
 

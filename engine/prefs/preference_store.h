@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/prefs/preference_backend.h"
 #include "engine/prefs/preference_table.h"
@@ -20,7 +22,8 @@ public:
     static std::unique_ptr<PreferenceStore> InMemory();
 
     // A setter replaces the key's entry of any kind; a getter returns `fallback` when the key
-    // is missing or holds another kind. Strings and keys may hold any bytes.
+    // is missing or holds another kind, which is logged as a warning (once per key and kind).
+    // Strings and keys may hold any bytes.
     void SetInt(std::string_view key, std::int32_t value);
     std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
     void SetFloat(std::string_view key, float value);
@@ -44,10 +47,14 @@ public:
 
 private:
     void Write(std::string_view key, PreferenceValue value);
+    // The value under key when it is of kind T; warns when the key holds another kind.
+    template <typename T>
+    const T* Held(std::string_view key) const;
 
     std::unique_ptr<PreferenceBackend> backend_;
     PreferenceTable table_;
     bool dirty_ = false;
+    mutable std::set<std::pair<std::string, std::size_t>> kindWarnings_;  // (key, kind asked for)
 };
 
 // Installs a fresh in-memory current store for its scope and restores the previous one after.

@@ -4,7 +4,7 @@
 #include <span>
 #include <system_error>
 
-#include "engine/prefs/file_io.h"
+#include "engine/files/file_io.h"
 #include "game/rhythm/cache/song_data_format.h"
 
 namespace MX::Rhythm {
@@ -34,18 +34,9 @@ bool Serialize(const SongData& data, const std::filesystem::path& folder, std::s
 std::optional<SongData> Deserialize(const std::filesystem::path& folder, std::string_view clipName,
                                     std::string& problem) {
     problem.clear();
-    const std::filesystem::path path = CachePath(folder, clipName);
-    std::error_code code;
-    const std::uintmax_t size = std::filesystem::file_size(path, code);
-    if (code == std::errc::no_such_file_or_directory) return std::nullopt;
-    if (!code && size > kLargestFile) {
-        problem = "it is too large to be an analysis";
-        return std::nullopt;
-    }
     std::string bytes;
-    if (!code) code = engine::ReadWholeFile(path, bytes);
-    if (code) {
-        problem = code.message();
+    if (const std::error_code code = engine::ReadWholeFile(CachePath(folder, clipName), bytes, kLargestFile)) {
+        if (code != std::errc::no_such_file_or_directory) problem = code.message();
         return std::nullopt;
     }
     std::optional<SongData> data =

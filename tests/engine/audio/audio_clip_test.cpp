@@ -4,12 +4,17 @@
 #include <sndfile.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_file.h"
+#include "tests/engine/files/odd_files.h"
 
 namespace engine {
 namespace {
@@ -52,14 +57,66 @@ TEST_F(AudioClipFiles, DecodesTheFileNamedExactlyAndTakesItsStem) {
     }
 }
 
-TEST_F(AudioClipFiles, BadFilesGiveAReasonAndNoClip) {
+TEST_F(AudioClipFiles, BadFilesGiveAReasonAPlayerCanReadAndNoClip) {
     std::ofstream(dir / "empty.wav").close();
     std::ofstream(dir / "text.wav") << "not audio at all, just some words in a file";
-    for (const std::string name : {"empty.wav", "text.wav", "missing.wav"}) {
+    for (const auto& [name, reason] : std::vector<std::pair<std::string, std::string>>{
+             {"empty.wav", "not an audio file this game can read"},
+             {"text.wav", "not an audio file this game can read"},
+             {"missing.wav", "No such file or directory"}}) {
         std::string error;
         EXPECT_EQ(AudioClip::Load(dir / name, error), nullptr) << name;
-        EXPECT_FALSE(error.empty()) << name;
+        EXPECT_EQ(error, reason) << name;
     }
+}
+
+// The loader the game uses for songs: none of these may hang it or make it read without end.
+TEST_F(AudioClipFiles, OddFilesAreRefusedAtOnceWithAReason) {
+    for (const test::OddFile& odd : test::OddFiles()) {
+        SCOPED_TRACE(odd.name);
+        const fs::path path = dir / (std::string(odd.name) + ".wav");
+        if (!odd.make(path, AudioLimits{}.maxFileBytes + 1)) continue;  // root reads even an unreadable file
+        std::string error;
+        EXPECT_EQ(AudioClip::Load(path, error), nullptr);
+        EXPECT_NE(error.find(odd.reason), std::string::npos) << error;
+    }
+}
+
+TEST_F(AudioClipFiles, SongsOverThirtyMinutesAreRefusedSayingSo) {
+    // 8-bit samples at a low rate keep the file small; the limit is on the length.
+    const auto write = [&](const std::string& name, int seconds) {
+        const std::vector<float> samples(static_cast<std::size_t>(seconds) * 1000, 0.25f);
+        std::string error;
+        EXPECT_TRUE(WriteAudioFile((dir / name).string(), samples, 1, 1000, SF_FORMAT_WAV | SF_FORMAT_PCM_U8, error));
+        return dir / name;
+    };
+    std::string error;
+    EXPECT_EQ(AudioClip::Load(write("long.wav", 30 * 60 + 1), error), nullptr);
+    EXPECT_EQ(error, "longer than 30 minutes, the longest song this game plays");
+    const auto clip = AudioClip::Load(write("just.wav", 30 * 60), error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_EQ(clip->Samples(), 30 * 60 * 1000);
+
+    AudioLimits memory;
+    memory.maxSamples = 1000;
+    EXPECT_FALSE(DecodeAudioFile(write("short.wav", 2).string(), error, memory));
+    EXPECT_EQ(error, "too large to hold in memory");
+}
+
+TEST_F(AudioClipFiles, BytesInMemoryDecodeAsTheFileDoes) {
+    const fs::path path = WriteWav("song.wav", {0.25f, -0.5f, 0.75f, 1.0f}, 2);
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string error;
+    const auto fromFile = DecodeAudioFile(path.string(), error);
+    const auto fromBytes = DecodeAudioBytes(bytes, error);
+    ASSERT_TRUE(fromFile && fromBytes) << error;
+    EXPECT_EQ(fromBytes->channels, 2);
+    EXPECT_EQ(fromBytes->sampleRate, 22050);
+    EXPECT_TRUE(std::ranges::equal(fromBytes->samples.samples(), fromFile->samples.samples()));
+
+    EXPECT_FALSE(DecodeAudioBytes(std::span(bytes).first(20), error));
+    EXPECT_EQ(error, "not an audio file this game can read");
 }
 
 TEST(AudioClip, GetDataIsZeroOutsideTheClip) {

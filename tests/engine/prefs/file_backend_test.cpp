@@ -12,6 +12,7 @@
 
 #include "engine/core/capturing_log_sink.h"
 #include "engine/prefs/preference_store.h"
+#include "tests/engine/files/odd_files.h"
 #include "tests/engine/prefs/prefs_test_support.h"
 
 namespace engine {
@@ -294,6 +295,69 @@ TEST_F(FileBackendTest, FailedSaveKeepsThePreviousFileAndRetriesLater) {
 
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(OpenStore().GetString("song"), std::string(4096, 'n'));
+}
+
+TEST_F(FileBackendTest, OddFileIsReportedReadAsEmptyAndNeverReplaced) {
+    for (const test::OddFile& odd : test::OddFiles()) {
+        SCOPED_TRACE(odd.name);
+        TempFolder folder;
+        const auto file = folder.Path() / kPreferencesFileName;
+        if (!odd.make(file, kLargestPreferencesFile + 1)) continue;  // root reads even an unreadable file
+        const auto kind = test::KindAt(file);
+        ScopedLogCapture log;
+
+        PreferenceStore store(std::make_unique<FileBackend>(folder.Path()));
+        EXPECT_EQ(store.GetInt("a", 7), 7);
+        EXPECT_TRUE(log->Contains(file.string(), LogLevel::Error));
+        EXPECT_TRUE(log->Contains(odd.reason, LogLevel::Error));
+        store.SetInt("a", 1);
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(test::KindAt(file), kind);
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".bad"));
+    }
+}
+
+TEST_F(FileBackendTest, OneBadEntryIsDroppedByNameAndTheOthersKept) {
+    const std::string damaged = R"({"version": 1, "entries": [
+        {"key": "volume", "type": "float", "value": 0.5},
+        {"key": "runs", "type": "int", "value": "many"},
+        {"type": "int", "value": 3},
+        {"key": "name", "type": "string", "value": "Ada"}]})";
+    WriteBytes(File(), damaged);
+    {
+        ScopedLogCapture log;
+        const PreferenceStore store = OpenStore();
+        EXPECT_EQ(store.GetFloat("volume"), 0.5f);
+        EXPECT_EQ(store.GetString("name"), "Ada");
+        EXPECT_FALSE(store.HasKey("runs"));
+        ASSERT_EQ(log->Entries().size(), 1u);
+        const std::string& message = log->Entries()[0].message;
+        for (const char* part : {"entry 1 \"runs\"", "not a 32-bit integer", "entry 2: missing \"key\"",
+                                 ".bad", "the other 2 preference(s) are kept"}) {
+            EXPECT_NE(message.find(part), std::string::npos) << part << " in " << message;
+        }
+    }
+    EXPECT_EQ(ReadBytes(File().string() + ".bad"), damaged);
+    // The good entries are in the file at once, without waiting for a save.
+    const PreferenceStore reloaded = OpenStore();
+    EXPECT_EQ(reloaded.GetFloat("volume"), 0.5f);
+    EXPECT_EQ(reloaded.GetString("name"), "Ada");
+    EXPECT_FALSE(std::filesystem::exists(File().string() + ".bad.1"));
+}
+
+TEST_F(FileBackendTest, TemporariesOfInterruptedSavesAreRemovedAtLoad) {
+    {
+        PreferenceStore store = OpenStore();
+        store.SetInt("a", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    for (const char* name : {"preferences.json.tmp-Ab12Cd", "preferences.json.tmp-xY98zW"}) {
+        WriteBytes(folder_.Path() / name, "half a save");
+    }
+    ScopedLogCapture log;
+    EXPECT_EQ(OpenStore().GetInt("a"), 1);
+    EXPECT_TRUE(log->Contains("Removed 2 temporary file(s)", LogLevel::Info));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}), 1);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "engine/core/capturing_log_sink.h"
+
 namespace engine {
 namespace {
 
@@ -39,12 +41,20 @@ TEST_F(PreferenceStoreTest, MissingKeyOrOtherKindReadsTheDefault) {
     store_->SetInt("int", 5);
     store_->SetFloat("float", 1.5f);
     store_->SetString("string", "5");
+    ScopedLogCapture log;
     EXPECT_EQ(store_->GetFloat("int", -1.0f), -1.0f);
     EXPECT_EQ(store_->GetString("int", "d"), "d");
     EXPECT_EQ(store_->GetInt("float", -1), -1);
     EXPECT_EQ(store_->GetString("float", "d"), "d");
     EXPECT_EQ(store_->GetInt("string", -1), -1);
     EXPECT_EQ(store_->GetFloat("string", -1.0f), -1.0f);
+    EXPECT_EQ(log->Entries().size(), 6u);  // a missing key is no warning
+    EXPECT_TRUE(log->Contains("\"string\" holds a string, not a float", LogLevel::Warning));
+
+    // Once per key and kind: a getter may run every frame.
+    EXPECT_EQ(store_->GetInt("string", -1), -1);
+    EXPECT_EQ(log->Entries().size(), 6u);
+    EXPECT_EQ(store_->GetString("string"), "5");  // the value itself is untouched
 }
 
 TEST_F(PreferenceStoreTest, SaveReachesTheBackendOnlyAfterAChange) {

@@ -1,4 +1,4 @@
-#include "engine/prefs/file_io.h"
+#include "engine/files/file_io.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,8 +7,13 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "engine/files/regular_file.h"
+
 namespace engine {
 namespace {
+
+constexpr std::string_view kTemporarySuffix = ".tmp-";
+constexpr std::string_view kTemporaryPattern = "XXXXXX";  // mkostemp's six characters
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
@@ -50,23 +55,25 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::error_code ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {
-    const int fd = OpenRetrying(file.c_str(), O_RDONLY);
-    if (fd < 0) return LastError();
+std::error_code ReadWholeFile(const std::filesystem::path& file, std::string& bytes, std::uintmax_t maxBytes) {
     bytes.clear();
     std::error_code error;
+    std::uintmax_t size = 0;
+    const FileDescriptor fd = OpenRegularFile(file, maxBytes, error, &size);
+    if (!fd) return error;
+    bytes.reserve(static_cast<std::size_t>(size));
     char buffer[1 << 16];
     for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count > 0) bytes.append(buffer, static_cast<std::size_t>(count));
-        else if (count == 0) break;
-        else if (errno != EINTR) {
-            error = LastError();
-            break;
+        const ssize_t count = ::read(fd.Get(), buffer, sizeof buffer);
+        if (count > 0) {
+            bytes.append(buffer, static_cast<std::size_t>(count));
+            if (bytes.size() > maxBytes) return FileRefusal::TooLarge;
+        } else if (count == 0) {
+            return {};
+        } else if (errno != EINTR) {
+            return LastError();
         }
     }
-    ::close(fd);
-    return error;
 }
 
 std::error_code WriteNewFile(const std::filesystem::path& file, std::string_view bytes) {
@@ -78,7 +85,8 @@ std::error_code WriteNewFile(const std::filesystem::path& file, std::string_view
 }
 
 std::error_code ReplaceFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
-    std::string temporary = file.string() + ".tmp-XXXXXX";
+    std::string temporary = file.string();
+    temporary.append(kTemporarySuffix).append(kTemporaryPattern);
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return LastError();
     std::error_code error = WriteSyncClose(fd, bytes);
@@ -88,6 +96,20 @@ std::error_code ReplaceFileAtomically(const std::filesystem::path& file, std::st
         return error;
     }
     return SyncFolder(FolderOf(file));
+}
+
+int RemoveLeftoverTemporaries(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + std::string(kTemporarySuffix);
+    std::error_code error;
+    std::filesystem::directory_iterator entries(FolderOf(file), error);
+    int removed = 0;
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const std::string name = entries->path().filename().string();
+        if (name.size() != prefix.size() + kTemporaryPattern.size() || !name.starts_with(prefix)) continue;
+        std::error_code ignored;
+        if (entries->is_regular_file(ignored) && std::filesystem::remove(entries->path(), ignored)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace engine
