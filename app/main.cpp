@@ -1,5 +1,6 @@
 // zarvo: command line, window or headless, the frame loop.
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 
@@ -8,6 +9,7 @@
 #include "app/type_registration.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/files/folder_lock.h"
 #include "engine/platform/display.h"
 #include "engine/prefs/file_backend.h"
 #include "engine/prefs/preference_store.h"
@@ -40,6 +42,13 @@ int main(int argc, char** argv) {
         line->dataDir.empty() ? engine::DefaultPreferencesFolder() : std::filesystem::path(line->dataDir);
     const std::filesystem::path dataFolder =
         line->dataDir.empty() ? engine::DefaultDataFolder() : std::filesystem::path(line->dataDir);
+    // Two games on one folder would overwrite each other's progress.
+    std::filesystem::path held;
+    const auto folderLocks = engine::LockFolders({preferencesFolder, dataFolder}, held);
+    if (!held.empty()) {
+        std::fprintf(stderr, "zarvo: another game is already running with the data folder %s\n", held.c_str());
+        return 1;
+    }
 
     engine::PreferenceStore::SetCurrent(
         std::make_unique<engine::PreferenceStore>(std::make_unique<engine::FileBackend>(preferencesFolder)));
@@ -53,6 +62,8 @@ int main(int argc, char** argv) {
     displayOptions.headless = headless;
     auto display = engine::Display::Open(displayOptions);
     if (!display) return 1;
+    // A closed terminal saves and quits as SIGTERM does, which the display turns into a quit request.
+    std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
     world.Service<engine::RenderSystem>().SetGraphics(&display->GetGraphics());
 
     MX::Scene::SceneOptions sceneOptions;

@@ -3,8 +3,11 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
+
+#include "engine/core/log.h"
 
 namespace engine {
 
@@ -34,6 +37,27 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     } else {
         problem_ = std::error_code(errno, std::generic_category()).message();
     }
+}
+
+std::vector<FolderLock> LockFolders(const std::vector<std::filesystem::path>& folders, std::filesystem::path& held) {
+    held.clear();
+    std::vector<FolderLock> locks;
+    std::vector<std::filesystem::path> done;
+    for (const std::filesystem::path& folder : folders) {
+        const std::filesystem::path same = folder.lexically_normal();
+        if (std::ranges::find(done, same) != done.end()) continue;
+        done.push_back(same);
+        FolderLock& lock = locks.emplace_back(folder);
+        if (lock.Result() == FolderLock::Outcome::HeldElsewhere) {
+            held = folder;
+            return {};
+        }
+        if (lock.Result() == FolderLock::Outcome::Unavailable) {
+            Log::Warning("The folder \"" + folder.string() + "\" cannot be locked (" + lock.Problem() +
+                         "): a second game on it would not be noticed");
+        }
+    }
+    return locks;
 }
 
 }  // namespace engine

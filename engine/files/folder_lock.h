@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/files/regular_file.h"
 
@@ -14,9 +15,9 @@ inline constexpr const char* kFolderLockFileName = ".lock";
 class FolderLock {
 public:
     enum class Outcome {
-        Locked,       // this process holds the folder
+        Locked,         // this process holds the folder
         HeldElsewhere,  // another process holds it
-        Unavailable,  // the lock file could not be made (the reason is in Problem)
+        Unavailable,    // the lock file could not be made (the reason is in Problem)
     };
 
     // Creates the folder (with its parents) and the lock file when missing, and tries the lock without
@@ -31,5 +32,10 @@ private:
     Outcome outcome_ = Outcome::Unavailable;
     std::string problem_;
 };
+
+// Locks every folder given (one named twice once). When another process holds one, `held` names it
+// and nothing stays locked; a folder that cannot be locked at all is logged as a warning and passed
+// over, so the game still runs.
+std::vector<FolderLock> LockFolders(const std::vector<std::filesystem::path>& folders, std::filesystem::path& held);
 
 }  // namespace engine
