@@ -11,8 +11,6 @@
 #include <csignal>
 #include <string>
 
-#include "engine/prefs/file_backend.h"
-#include "engine/prefs/preference_table.h"
 #include "run_zarvo.h"
 
 namespace zarvo::e2e {
@@ -77,12 +75,6 @@ private:
 };
 
 constexpr const char* kStarted = "[QV] - [Core] - Initialization Done";
-
-int StoredRuns(const std::filesystem::path& dataDir) {
-    const engine::PreferenceTable table = engine::FileBackend(dataDir).Load();
-    const engine::PreferenceValue* runs = table.Find("QV_INTERNAL_DEFAULT/RUNS");
-    return runs && std::holds_alternative<std::int32_t>(*runs) ? std::get<std::int32_t>(*runs) : 0;
-}
 
 TEST(DataFolder, ASecondGameOnTheFolderSaysOneIsRunningAndLeavesItsProgressAlone) {
     TempDataDir data;

@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <variant>
+
+#include "engine/prefs/file_backend.h"
+#include "engine/prefs/preference_table.h"
 
 namespace zarvo::e2e {
 
@@ -24,6 +28,13 @@ inline RunResult RunZarvo(const std::string& arguments) {
     const int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+// The start counter as the last run left it in the data folder's preferences file.
+inline int StoredRuns(const std::filesystem::path& dataDir) {
+    const engine::PreferenceTable table = engine::FileBackend(dataDir).Load();
+    const engine::PreferenceValue* runs = table.Find("QV_INTERNAL_DEFAULT/RUNS");
+    return runs && std::holds_alternative<std::int32_t>(*runs) ? std::get<std::int32_t>(*runs) : 0;
 }
 
 // A fresh data folder, removed at the end of the test.

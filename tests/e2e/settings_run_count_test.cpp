@@ -1,18 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/prefs/file_backend.h"
-#include "engine/prefs/preference_table.h"
 #include "run_zarvo.h"
 
 namespace zarvo::e2e {
 namespace {
-
-// The start counter as the last run left it in the data folder's preferences file.
-int StoredRuns(const std::filesystem::path& dataDir) {
-    const engine::PreferenceTable table = engine::FileBackend(dataDir).Load();
-    const engine::PreferenceValue* runs = table.Find("QV_INTERNAL_DEFAULT/RUNS");
-    return runs && std::holds_alternative<std::int32_t>(*runs) ? std::get<std::int32_t>(*runs) : 0;
-}
 
 // The first run reads no counter (its IsFirstRun), the second reads the first run's count.
 TEST(SettingsRunCount, TwoRunsWithOneDataFolderCountOneThenTwo) {
