@@ -24,8 +24,16 @@ bool ExportAudio(const std::string& path, std::span<const float> samples, int ch
     }
     std::vector<float> clamped(samples.begin(), samples.end());
     for (float& sample : clamped) sample = std::clamp(sample, -1.0f, 1.0f);
-    const auto frames = static_cast<sf_count_t>(clamped.size() / static_cast<std::size_t>(std::max(channels, 1)));
-    const sf_count_t written = sf_writef_float(file, clamped.data(), frames);
+    const auto width = static_cast<sf_count_t>(std::max(channels, 1));
+    const auto frames = static_cast<sf_count_t>(clamped.size()) / width;
+    // The Vorbis encoder breaks on very large writes: feed it in blocks.
+    constexpr sf_count_t kBlock = 4096;
+    sf_count_t written = 0;
+    while (written < frames) {
+        const sf_count_t count = std::min(kBlock, frames - written);
+        if (sf_writef_float(file, clamped.data() + written * width, count) != count) break;
+        written += count;
+    }
     if (written != frames) error = sf_strerror(file);
     sf_close(file);
     return written == frames;

@@ -1,0 +1,170 @@
+#include "tools/synth/effects.h"
+
+#include <cmath>
+
+namespace synth {
+namespace {
+
+Envelope Pluck(float decay, float release = 0.02f) { return Envelope{0.002f, decay, 0.0f, release}; }
+
+Signal Finish(Signal signal, float peak = 0.9f) {
+    Normalize(signal, peak);
+    return signal;
+}
+
+// Two bodies meet: a thump falling from 220 to 55 Hz under a short noise knock.
+Signal EnemyCollision() {
+    Noise noise(11);
+    Signal out = Render({Wave::Sine, 220, 55}, 0.22, Pluck(0.07f));
+    MixAt(out, Render({Wave::Square, 160, 70, 0.3f}, 0.08, Pluck(0.025f)), 0, 0.3f);
+    MixAt(out, RenderNoise(noise, 0.05, Pluck(0.012f), 5000, 900), 0, 0.8f);
+    Saturate(out, 1.8f);
+    return Finish(out);
+}
+
+// A body splits in two: two blips gliding apart.
+Signal EnemyDuplicate() {
+    Signal out = Render({Wave::Square, 330, 990, 0.35f}, 0.16, Pluck(0.06f), 0.6f);
+    MixAt(out, Render({Wave::Square, 330, 220, 0.35f}, 0.2, Pluck(0.08f), 0.6f), 0.05);
+    LowPass(out, 4500);
+    return Finish(out, 0.8f);
+}
+
+// Pops apart: a falling pair with a puff of noise.
+Signal EnemySplit() {
+    Noise noise(12);
+    Signal out = Render({Wave::Triangle, 880, 440}, 0.12, Pluck(0.05f));
+    MixAt(out, Render({Wave::Triangle, 660, 330}, 0.14, Pluck(0.06f)), 0.06);
+    MixAt(out, RenderNoise(noise, 0.08, Pluck(0.02f), 7000, 2000), 0, 0.4f);
+    return Finish(out, 0.8f);
+}
+
+// A new mechanic begins: a quick rising arpeggio.
+Signal EnemySwitch() {
+    Signal out;
+    const int notes[] = {72, 76, 79, 84};
+    for (int i = 0; i < 4; ++i) {
+        MixAt(out, Render({Wave::Triangle, NoteHz(notes[i]), NoteHz(notes[i])}, 0.14, Pluck(0.06f)), 0.055 * i);
+        MixAt(out, Render({Wave::Square, NoteHz(notes[i] + 12), NoteHz(notes[i] + 12), 0.25f}, 0.08, Pluck(0.03f)), 0.055 * i, 0.15f);
+    }
+    return Finish(out, 0.75f);
+}
+
+// The enemy fades out of sight: a wavering falling sine.
+Signal EnemyFadeOut() {
+    Tone ghost{Wave::Sine, 900, 300};
+    ghost.vibratoHz = 9;
+    ghost.vibratoDepth = 0.04f;
+    Signal out = Render(ghost, 0.6, Envelope{0.05f, 0.35f, 0.0f, 0.1f});
+    MixAt(out, Render({Wave::Triangle, 1350, 450}, 0.5, Envelope{0.05f, 0.25f, 0.0f, 0.1f}), 0.03, 0.3f);
+    return Finish(out, 0.7f);
+}
+
+// Time runs back: a rising sweep pulsing faster and faster.
+Signal EnemyRewind() {
+    Signal out = Render({Wave::Saw, 180, 720}, 0.65, Envelope{0.25f, 1.0f, 1.0f, 0.08f});
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        out[i] *= static_cast<float>(0.55 + 0.45 * std::sin(6.2831853 * (8 * t + 14 * t * t)));
+    }
+    LowPass(out, 2500);
+    return Finish(out, 0.7f);
+}
+
+Signal Resize(float from, float to) {
+    Signal out = Render({Wave::Square, from, to, 0.4f}, 0.22, Pluck(0.09f), 0.7f);
+    MixAt(out, Render({Wave::Sine, from / 2, to / 2}, 0.22, Pluck(0.1f)), 0);
+    LowPass(out, 3500);
+    return Finish(out, 0.75f);
+}
+
+// A shimmer of bells that loops seamlessly while a gift waits: 2 s, notes on a fixed grid.
+Signal GiftLoop() {
+    Signal out(Frames(2.0), 0.0f);
+    const int notes[] = {84, 88, 91, 96, 91, 88, 86, 89};
+    for (int i = 0; i < 8; ++i) {
+        MixAt(out, Render({Wave::Sine, NoteHz(notes[i]), NoteHz(notes[i])}, 0.6, Pluck(0.18f, 0.05f)), 0.25 * i, 0.5f, true);
+        MixAt(out, Render({Wave::Sine, NoteHz(notes[i] + 19), NoteHz(notes[i] + 19)}, 0.3, Pluck(0.08f)), 0.25 * i, 0.12f, true);
+    }
+    return Finish(out, 0.6f);
+}
+
+// The gift opens: a bright upward chime over sparkle.
+Signal GiftOpen() {
+    Noise noise(21);
+    Signal out;
+    const int notes[] = {72, 79, 84, 88, 91};
+    for (int i = 0; i < 5; ++i) MixAt(out, Render({Wave::Triangle, NoteHz(notes[i]), NoteHz(notes[i])}, 0.5, Pluck(0.2f)), 0.04 * i, 0.7f);
+    MixAt(out, Render({Wave::Sine, 400, 1600}, 0.3, Envelope{0.01f, 0.15f, 0.0f, 0.05f}), 0, 0.4f);
+    Signal sparkle = RenderNoise(noise, 0.7, Envelope{0.01f, 0.25f, 0.0f, 0.1f}, 12000, 6000);
+    HighPass(sparkle, 5000);
+    MixAt(out, sparkle, 0.05, 0.5f);
+    return Finish(out, 0.85f);
+}
+
+// A rocket appears: a rising whoosh over a low rumble.
+Signal RocketSpawn() {
+    Noise noise(31);
+    Signal out = RenderNoise(noise, 0.5, Envelope{0.2f, 0.2f, 0.0f, 0.08f}, 400, 5000);
+    MixAt(out, Render({Wave::Saw, 60, 120}, 0.5, Envelope{0.1f, 0.3f, 0.0f, 0.1f}), 0, 0.35f);
+    return Finish(out, 0.8f);
+}
+
+// A rocket takes off: a bright rising saw and hiss.
+Signal RocketLaunch() {
+    Noise noise(32);
+    Signal out = Render({Wave::Saw, 200, 1400}, 0.35, Envelope{0.01f, 0.2f, 0.0f, 0.06f}, 0.6f);
+    LowPass(out, 3000);
+    MixAt(out, RenderNoise(noise, 0.4, Envelope{0.01f, 0.15f, 0.0f, 0.08f}, 3000, 9000), 0, 0.6f);
+    return Finish(out, 0.8f);
+}
+
+// The player is hit: a harsh falling zap.
+Signal RocketDamage() {
+    Noise noise(33);
+    Signal out = Render({Wave::Square, 900, 150, 0.5f}, 0.25, Pluck(0.08f));
+    MixAt(out, Render({Wave::Saw, 1200, 200}, 0.2, Pluck(0.05f)), 0, 0.5f);
+    MixAt(out, RenderNoise(noise, 0.1, Pluck(0.03f), 8000, 2000), 0, 0.5f);
+    Saturate(out, 2.5f);
+    return Finish(out, 0.85f);
+}
+
+// A rocket blows up: a noise burst closing down, on a falling sub thump.
+Signal RocketDestroy() {
+    Noise noise(34);
+    Signal out = RenderNoise(noise, 0.9, Envelope{0.003f, 0.25f, 0.0f, 0.1f}, 6000, 150);
+    MixAt(out, Render({Wave::Sine, 110, 30}, 0.6, Pluck(0.2f)), 0, 1.2f);
+    MixAt(out, RenderNoise(noise, 0.03, Pluck(0.01f), 12000, 8000), 0, 0.6f);
+    Saturate(out, 2.0f);
+    return Finish(out, 0.9f);
+}
+
+// One count of the revive offer: a clean beep.
+Signal ReviveCounter() {
+    Signal out = Render({Wave::Sine, 988, 988}, 0.16, Envelope{0.003f, 0.08f, 0.0f, 0.03f});
+    MixAt(out, Render({Wave::Square, 988, 988, 0.25f}, 0.05, Pluck(0.02f)), 0, 0.2f);
+    return Finish(out, 0.7f);
+}
+
+// A button press: a short click with a pitched body.
+Signal ButtonClick() {
+    Noise noise(41);
+    Signal out = Render({Wave::Sine, 1500, 700}, 0.05, Pluck(0.015f));
+    MixAt(out, RenderNoise(noise, 0.015, Pluck(0.004f), 9000, 4000), 0, 0.6f);
+    return Finish(out, 0.6f);
+}
+
+}  // namespace
+
+std::vector<Clip> Effects() {
+    return {
+        {"enemy_collision", EnemyCollision()}, {"enemy_duplicate", EnemyDuplicate()}, {"enemy_split", EnemySplit()},
+        {"enemy_switch", EnemySwitch()},       {"enemy_fade_out", EnemyFadeOut()},   {"enemy_rewind", EnemyRewind()},
+        {"enemy_shrink", Resize(900, 300)},    {"enemy_grow", Resize(300, 900)},     {"gift_loop", GiftLoop()},
+        {"gift_open", GiftOpen()},             {"rocket_spawn", RocketSpawn()},      {"rocket_launch", RocketLaunch()},
+        {"rocket_damage", RocketDamage()},     {"rocket_destroy", RocketDestroy()},  {"revive_counter", ReviveCounter()},
+        {"button_click", ButtonClick()},
+    };
+}
+
+}  // namespace synth
