@@ -4,30 +4,13 @@
 #include "engine/audio/clip_library.h"
 
 namespace QV::Modules::Sounds {
-namespace {
 
+using QV::Core::ReadEnum;
 using QV::Core::ReadField;
 
-template <typename Enum>
-void ReadEnum(const nlohmann::ordered_json& json, std::string_view key, Enum& value) {
-    int stored = static_cast<int>(value);
-    ReadField(json, key, stored);
-    value = static_cast<Enum>(stored);
-}
+const SoundContainer* SoundsGroupContainer::FindSound(std::string_view name) const { return QV::Core::FindNamed(Sounds, name); }
 
-template <typename Entry>
-const Entry* FirstNamed(const std::vector<Entry>& entries, std::string_view name) {
-    for (const Entry& entry : entries) {
-        if (entry.Name == name) return &entry;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-const SoundContainer* SoundsGroupContainer::FindSound(std::string_view name) const { return FirstNamed(Sounds, name); }
-
-const SoundsGroupContainer* SoundsModule::FindGroup(std::string_view name) const { return FirstNamed(SoundGroups, name); }
+const SoundsGroupContainer* SoundsModule::FindGroup(std::string_view name) const { return QV::Core::FindNamed(SoundGroups, name); }
 
 void from_json(const nlohmann::ordered_json& json, VariativeSoundInfo& info) {
     engine::ReadClip(json, "SoundClip", info.SoundClip);

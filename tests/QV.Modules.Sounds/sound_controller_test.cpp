@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "QV.Modules.Sounds/Views/sound_clip.h"
 #include "engine/core/time.h"
 #include "sounds_fixture.h"
@@ -87,7 +89,10 @@ TEST_F(SoundControllerTest, KeysThatNameNothingPlayNothing) {
 }
 
 TEST_F(SoundControllerTest, WithoutTheModuleAssetNothingPlays) {
+    const std::filesystem::path assets = engine::Resources::Root();
+    engine::Resources::SetRoot(::testing::TempDir());
     Start(false);
+    engine::Resources::SetRoot(assets);
     EXPECT_TRUE(controller->PlaySoundClip(QVSound("Fx", "Hit"), false).IsEmpty());
     controller->StopSoundsGroup(QVSoundGroup("Fx"));
     EXPECT_TRUE(log->Contains("'SoundsModule' is missing", engine::LogLevel::Error));

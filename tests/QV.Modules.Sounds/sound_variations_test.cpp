@@ -66,6 +66,7 @@ TEST_F(SoundVariationsTest, VariationsPlayThroughTheResolvedGroupSoTheSoundSwitc
     module->SoundGroups = {Group("Fx", {pop})};
     Start();
     controller->PlaySoundClip(QVSound("Fx", "Pop"), true);
+    Frame();
     EXPECT_NEAR(Render(), 0.5f, 1e-6);
 
     SoundsModuleEvents events;
