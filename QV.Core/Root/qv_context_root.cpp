@@ -65,7 +65,7 @@ QVContextRoot* QVContextRoot::Instance() {
 engine::Container& QVContextRoot::Container() {
     if (!container_) {
         container_ = std::make_unique<engine::Container>();
-        tickHook_ = engine::World::Current().AddHook(engine::FrameStage::Tick, [this] { container_->Tick(); });
+        tickHook_ = engine::World::Current().AddHook(engine::FrameStage::Tick, engine::HookOrder::ContainerTicks, [this] { container_->Tick(); });
     }
     return *container_;
 }

@@ -39,12 +39,12 @@ AudioSystem::AudioSystem(World& world) : world_(world) {
     if (device_ == 0) {
         ReportSilence(reason, reason != kDummyDriver);
         mixer_ = std::make_shared<Mixer>(kSilentRate, kSilentChannels);
-        tick_ = world_.AddHook(FrameStage::Tick, [this] {
+        tick_ = world_.AddHook(FrameStage::Tick, HookOrder::AudioMixer, [this] {
             if (!manualClock_) mixer_->Advance(Time::UnscaledDeltaTime());
         });
     }
     audioMixer_.Apply(*mixer_);
-    mixTick_ = world_.AddHook(FrameStage::Tick, [this] {
+    mixTick_ = world_.AddHook(FrameStage::Tick, HookOrder::AudioMixer, [this] {
         audioMixer_.Update(Time::UnscaledDeltaTime());
         audioMixer_.Apply(*mixer_);
     });

@@ -36,7 +36,7 @@ std::vector<T*> Live(const std::vector<Ref<T>>& list) {
 }  // namespace
 
 RenderSystem::RenderSystem(World& world)
-    : world_(world), hook_(world.AddHook(FrameStage::Render, [this] { Render(); })) {}
+    : world_(world), hook_(world.AddHook(FrameStage::Render, HookOrder::Render, [this] { Render(); })) {}
 
 RenderSystem::~RenderSystem() { world_.RemoveHook(hook_); }
 

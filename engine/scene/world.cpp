@@ -294,8 +294,11 @@ void World::RunRoutines() {
     }
 }
 
-World::HookId World::AddHook(FrameStage stage, std::function<void()> hook) {
-    hooks_.push_back({nextHookId_, stage, std::move(hook)});
+World::HookId World::AddHook(FrameStage stage, HookOrder order, std::function<void()> hook) {
+    const auto runsAfter = [stage, order](const Hook& other) {
+        return std::pair(stage, order) < std::pair(other.stage, other.order);
+    };
+    hooks_.insert(std::find_if(hooks_.begin(), hooks_.end(), runsAfter), {nextHookId_, stage, order, std::move(hook)});
     return nextHookId_++;
 }
 

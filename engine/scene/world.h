@@ -5,10 +5,10 @@
 // One frame, World::Step(unscaledDelta):
 //   1. time advances (scaled by Time::TimeScale, the delta capped at kMaximumDeltaTime)
 //   2. Start of every component queued for it, in execution order
-//   3. Input hooks
+//   3. Input hooks: pointer events
 //   4. fixed steps, 0.02 s of scaled time each by accumulator:
 //      FixedUpdate of components -> PhysicsStep hooks -> Contacts hooks
-//   5. Tick hooks (the injection container's per-frame ticks)
+//   5. Tick hooks: the injection container's per-frame ticks, then the audio mixer
 //   6. Update of components
 //   7. routines
 //   8. Tweens hooks
@@ -19,6 +19,10 @@
 //  11. Render hooks, then Present hooks
 // Components run in execution order (lower first), ties in creation order. Components added
 // during a frame get their first Update after their Start, in the next frame.
+// Hooks of one stage run by their HookOrder (below), ties in the order they were added; never in
+// the order their services happened to be created.
+// A new stage is an entry in FrameStage, its RunHooks call in World::Step and its line above; a
+// new engine hook is an entry in HookOrder and its name on its stage's line above.
 
 #include <cstdint>
 #include <functional>
@@ -36,6 +40,23 @@
 namespace engine {
 
 enum class FrameStage { Input, PhysicsStep, Contacts, Tick, Tweens, Render, Present, Count };
+
+// The place of a hook within its stage: lower runs first. Each engine hook has its entry here,
+// grouped by stage, so the order within a stage is this one list.
+enum class HookOrder : int {
+    // Input
+    PointerEvents = 100,
+    // Tick
+    ContainerTicks = 100,
+    AudioMixer = 200,  // after the game's ticks, so what they ask of the mixer is heard this frame
+                       // (the silent clock, then the groups and snapshots)
+    // Tweens
+    Tweens = 100,
+    // Render
+    Render = 100,
+    // Hooks added without a place (tests, tools): after every engine hook of their stage.
+    Unplaced = 1000,
+};
 
 inline constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
 
@@ -109,7 +130,12 @@ public:
     }
 
     using HookId = std::uint64_t;
-    HookId AddHook(FrameStage stage, std::function<void()> hook);
+    // The hook runs every frame at its stage, in its place there, until removed; it may add or
+    // remove hooks (an added one first runs at the stage's next turn).
+    HookId AddHook(FrameStage stage, HookOrder order, std::function<void()> hook);
+    HookId AddHook(FrameStage stage, std::function<void()> hook) {
+        return AddHook(stage, HookOrder::Unplaced, std::move(hook));
+    }
     void RemoveHook(HookId id);
 
     void Step(float unscaledDeltaSeconds);
@@ -133,6 +159,7 @@ private:
     struct Hook {
         HookId id;
         FrameStage stage;
+        HookOrder order;
         std::function<void()> fn;
     };
     enum class Pass { Update, FixedUpdate, LateUpdate };
@@ -174,7 +201,7 @@ private:
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<SceneObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
-    std::vector<Hook> hooks_;
+    std::vector<Hook> hooks_;  // by stage, then place, then age
     HookId nextHookId_ = 1;
     std::vector<Scene*> buildTargets_;
     int buildDepth_ = 0;

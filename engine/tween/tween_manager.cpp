@@ -6,7 +6,7 @@
 namespace engine {
 
 TweenManager::TweenManager(World& world) : world_(world) {
-    hook_ = world_.AddHook(FrameStage::Tweens, [this] { StepAll(); });
+    hook_ = world_.AddHook(FrameStage::Tweens, HookOrder::Tweens, [this] { StepAll(); });
 }
 
 TweenManager::~TweenManager() { world_.RemoveHook(hook_); }

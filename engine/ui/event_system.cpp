@@ -38,7 +38,7 @@ auto Priority(const GraphicRaycaster& raycaster) {
 
 }  // namespace
 
-EventSystem::EventSystem(World& world) : world_(world), hook_(world.AddHook(FrameStage::Input, [this] { Process(); })) {}
+EventSystem::EventSystem(World& world) : world_(world), hook_(world.AddHook(FrameStage::Input, HookOrder::PointerEvents, [this] { Process(); })) {}
 
 EventSystem::~EventSystem() { world_.RemoveHook(hook_); }
 
