@@ -53,7 +53,9 @@ TEST(PoolsModule, TheGamesAssetLoadsWithOneGlobalPoolWithoutCapsOnRocketsAndDupl
     }
     EXPECT_EQ(pools, (std::vector<std::string>{"Game"}));
     for (const auto& entry : module->Pools.front().Prefabs) {
-        if (entry.Name == "Rocket" || entry.Name == "DuplicateEnemy") EXPECT_EQ(entry.MaxCount, 0) << entry.Name;
+        if (entry.Name == "Rocket" || entry.Name == "DuplicateEnemy") {
+            EXPECT_EQ(entry.MaxCount, 0) << entry.Name;
+        }
     }
     engine::Resources::Clear();
 }

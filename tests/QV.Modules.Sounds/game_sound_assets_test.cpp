@@ -23,7 +23,9 @@ TEST(GameSoundAssets, EveryClipLoadsAndEveryGroupAndSnapshotExists) {
 
     EXPECT_NE(audioMixer.GroupIndex(module->DefaultSoundMixerGroup), engine::AudioMixer::kNoGroup);
     for (const SoundsGroupContainer& group : module->SoundGroups) {
-        if (group.OverrideMixer) EXPECT_NE(audioMixer.GroupIndex(group.SoundsGroupMixerGroup), engine::AudioMixer::kNoGroup);
+        if (group.OverrideMixer) {
+            EXPECT_NE(audioMixer.GroupIndex(group.SoundsGroupMixerGroup), engine::AudioMixer::kNoGroup);
+        }
         for (const SoundContainer& sound : group.Sounds) {
             ASSERT_NE(sound.SoundClip, nullptr) << group.Name << "/" << sound.Name;
             EXPECT_GT(sound.SoundClip->LengthSeconds(), 0.02) << sound.SoundClip->Name();
