@@ -73,7 +73,9 @@ DecodedPreferences DecodePreferences(const nlohmann::ordered_json& document) {
         try {
             if (!entry.is_object()) throw PreferenceFormatError("not an object");
             const std::string key = DecodeText(Member(entry, kKeyMember));
-            name += " " + EncodeText(key).dump();
+            // Appended in two steps: GCC 12 at -O3 reports a false -Wrestrict on "x" + std::string.
+            name += ' ';
+            name += EncodeText(key).dump();
             decoded.table.Set(key, DecodeValue(entry));
         } catch (const PreferenceFormatError& error) {
             decoded.dropped.push_back(name + ": " + error.what());
