@@ -1,5 +1,8 @@
 #include "QV.Modules.Notifications/Controller/notifications_controller.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "QV.Core/Modules/qv_modules_utils.h"
 
 namespace QV::Modules::Notifications {
@@ -25,6 +28,13 @@ std::int32_t NotificationsController::SendLocalNotification(const QVNotification
     const NotificationContainer* entry = Find(notification);
     if (!entry) return -1;
     return model_->SendLocalNotification(entry->DelayInSeconds(), title, description);
+}
+
+std::int32_t NotificationsController::SendLocalNotification(const QVNotification& notification, std::chrono::seconds delay,
+                                                            const std::string& title, const std::string& description) {
+    if (!Find(notification)) return -1;
+    const auto seconds = std::clamp<std::chrono::seconds::rep>(delay.count(), 0, std::numeric_limits<std::int32_t>::max());
+    return model_->SendLocalNotification(static_cast<std::int32_t>(seconds), title, description);
 }
 
 }  // namespace QV::Modules::Notifications

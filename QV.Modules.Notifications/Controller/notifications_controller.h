@@ -23,6 +23,8 @@ public:
     void RegisterForNotifications() override { model_->RegisterForNotifications(); }
     std::int32_t SendLocalNotification(const QVNotification& notification, const std::string& title,
                                        const std::string& description) override;
+    std::int32_t SendLocalNotification(const QVNotification& notification, std::chrono::seconds delay,
+                                       const std::string& title, const std::string& description) override;
     void CancelLocalNotification(std::int32_t id) override { model_->CancelLocalNotification(id); }
     void CancelAllLocalNotifications() override { model_->CancelAllLocalNotifications(); }
 

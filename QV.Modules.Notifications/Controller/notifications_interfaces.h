@@ -31,6 +31,10 @@ public:
     // never read as a format); the platform's id, or -1 when no entry is named like the key.
     virtual std::int32_t SendLocalNotification(const QVNotification& notification, const std::string& title,
                                                const std::string& description) = 0;
+    // The same with a delay of the caller's in place of the entry's (a notice due at a known
+    // moment); a negative delay counts as 0.
+    virtual std::int32_t SendLocalNotification(const QVNotification& notification, std::chrono::seconds delay,
+                                               const std::string& title, const std::string& description) = 0;
     virtual void CancelLocalNotification(std::int32_t id) = 0;
     virtual void CancelAllLocalNotifications() = 0;
 };

@@ -90,10 +90,14 @@ TEST_F(NotificationsControllerTest, SchedulesByTheFirstEntryOfTheKeysNameAndForw
     EXPECT_EQ(service->SendLocalNotification(QVNotification("Gift"), "Zarvo", "Your gift is ready"), 42);
     EXPECT_EQ(service->SendLocalNotification(QVNotification("Week"), "Zarvo", "-"), -1);
     EXPECT_EQ(service->SendLocalNotification(QVNotification(), "Zarvo", "-"), -1);
+    EXPECT_EQ(service->SendLocalNotification(QVNotification("Day"), std::chrono::seconds(61), "Zarvo", "soon"), 43);
+    EXPECT_EQ(service->SendLocalNotification(QVNotification("Day"), std::chrono::seconds(-5), "Zarvo", "now"), 44);
+    EXPECT_EQ(service->SendLocalNotification(QVNotification("Week"), std::chrono::seconds(61), "Zarvo", "-"), -1);
     service->CancelLocalNotification(42);
     service->CancelAllLocalNotifications();
     service->RegisterForNotifications();
-    EXPECT_EQ(model->calls, (Calls{"Initialize", "Send 93784 Zarvo Your gift is ready", "Cancel 42", "CancelAll", "Register"}));
+    EXPECT_EQ(model->calls, (Calls{"Initialize", "Send 93784 Zarvo Your gift is ready", "Send 61 Zarvo soon", "Send 0 Zarvo now",
+                                   "Cancel 42", "CancelAll", "Register"}));
 
     const INotificationsData& data = *service;
     EXPECT_EQ(data.GetDelay(QVNotification("Gift")), std::chrono::seconds(93784));
