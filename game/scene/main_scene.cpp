@@ -27,6 +27,8 @@ constexpr const char* kBindingSetups[] = {
     "MX.Scripts.Root.ContextBinder",
 };
 
+constexpr const char* kInitializationScript = "MX.Scripts.Root.Initialization";
+
 void BuildMain(const SceneOptions& options) {
     engine::SceneObject& object = engine::World::Current().CreateObject("ROOT");
     auto* root = object.AddComponent<QV::Core::QVContextRoot>();
@@ -37,6 +39,7 @@ void BuildMain(const SceneOptions& options) {
     root->vSync = QV::Core::VSyncSettings::None;
     root->targetFrameRate = 60;
     root->sleepTimeoutSettings = QV::Core::SleepTimeoutSettings::NeverSleep;
+    root->initializationScript = QV::Core::QVScriptAsset(kInitializationScript);
     BuildDemoMenus();
 }
 
