@@ -8,6 +8,7 @@
 #include "game/scripts/Game/game_controller.h"
 #include "game/scripts/Generation/generation_controller.h"
 #include "game/scripts/Gifts/gifts_controller.h"
+#include "game/scripts/Input/input_controller.h"
 #include "game/scripts/MusicMode/music_mode_controller.h"
 #include "game/scripts/Player/player_controller.h"
 #include "game/scripts/Themes/themes_controller.h"
@@ -33,6 +34,8 @@ void ContextBinder::SetupBindings(engine::Container& container) {
     container.Bind<IGiftsData, IGiftsCommand, IGiftsListener>().To<GiftsController>().AsSingle();
     using namespace Themes;
     container.Bind<IThemesData, IThemesCommand, IThemesListener>().To<ThemesController>().AsSingle();
+    using namespace Input;
+    container.Bind<IInputData, IInputListener>().To<InputController>().AsSingle();
     using namespace Player;
     container.Bind<IPlayerData>().To<PlayerController>().AsSingle();
     using namespace Enemy::Configuration;

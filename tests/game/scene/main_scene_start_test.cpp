@@ -13,6 +13,7 @@
 #include "game/scripts/Game/game_interfaces.h"
 #include "game/scripts/Generation/generation_interfaces.h"
 #include "game/scripts/Gifts/gifts_interfaces.h"
+#include "game/scripts/Input/input_interfaces.h"
 #include "game/scripts/MusicMode/music_mode_interfaces.h"
 #include "game/scripts/Player/player_controller.h"
 #include "game/scripts/Themes/themes_interfaces.h"
@@ -59,12 +60,13 @@ struct GameStart {
             using namespace MX::Scripts;
             ExpectAllResolvable<Data::GameSettingsData, Data::GenerationSettingsData, Data::ThemesSettingsData,
                                 Gifts::IGiftsData, Gifts::IGiftsCommand, Gifts::IGiftsListener, Themes::IThemesData,
-                                Themes::IThemesCommand, Themes::IThemesListener, Player::IPlayerData,
-                                Enemy::Configuration::IEnemyData, Enemy::Configuration::IEnemyCommand,
-                                Enemy::Configuration::IEnemyListener, Generation::IGenerationData,
-                                Generation::IGenerationCommand, Generation::IGenerationListener, Game::IGameData,
-                                Game::IGameCommand, Game::IGameListener, MusicMode::IMusicModeData,
-                                MusicMode::IMusicModeCommand, MusicMode::IMusicModeListener>(container);
+                                Themes::IThemesCommand, Themes::IThemesListener, Input::IInputData,
+                                Input::IInputListener, Player::IPlayerData, Enemy::Configuration::IEnemyData,
+                                Enemy::Configuration::IEnemyCommand, Enemy::Configuration::IEnemyListener,
+                                Generation::IGenerationData, Generation::IGenerationCommand,
+                                Generation::IGenerationListener, Game::IGameData, Game::IGameCommand,
+                                Game::IGameListener, MusicMode::IMusicModeData, MusicMode::IMusicModeCommand,
+                                MusicMode::IMusicModeListener>(container);
             const auto gameSettings = container.Resolve<Data::GameSettingsData>();
             isFirstRun = container.Resolve<QV::Modules::Settings::ISettingsCommand>()->GetBool(gameSettings->IsFirstRunSetting);
             world.NotifyQuit();
