@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -10,6 +9,7 @@
 #include <random>
 
 #include "QV.Utilities.ColorsUtility/extensions.h"
+#include "engine/core/random.h"
 
 namespace QV::Utilities::ColorsUtility {
 namespace {
@@ -37,13 +37,10 @@ engine::Vector3 Slerp(engine::Vector3 from, engine::Vector3 to, float t) {
     return direction * (fromLength + (toLength - fromLength) * t);
 }
 
-std::uint32_t ClockSeed() {
-    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
-
 struct State {
     std::mutex lock;
-    std::mt19937 generator{ClockSeed()};
+    std::mt19937 generator{static_cast<std::uint32_t>(engine::Random::DrawSeed())};
+    std::uint64_t seededAt = engine::Random::Reseeds();
     QV::Core::QVOrderedMap<ColorScheme, Family> dictionary;
 
     State();
@@ -85,6 +82,11 @@ State& Shared() {
 int RandomWithin(int lower, int upper) {
     State& state = Shared();
     const std::lock_guard guard(state.lock);
+    if (state.seededAt != engine::Random::Reseeds()) {
+        // The engine's source was seeded again: follow it, so that one seed replays every colour.
+        state.seededAt = engine::Random::Reseeds();
+        state.generator.seed(static_cast<std::uint32_t>(engine::Random::DrawSeed()));
+    }
     return std::uniform_int_distribution<int>(lower, upper)(state.generator);
 }
 
@@ -172,7 +174,7 @@ void QVColorUtility::Seed(std::uint32_t seed) {
     state.generator.seed(seed);
 }
 
-void QVColorUtility::Seed() { Seed(ClockSeed()); }
+void QVColorUtility::Seed() { Seed(static_cast<std::uint32_t>(engine::Random::DrawSeed())); }
 
 engine::Color QVColorUtility::HsvToColor(int hue, int saturation, float value) {
     float h = static_cast<float>(hue);

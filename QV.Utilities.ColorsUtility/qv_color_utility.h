@@ -42,7 +42,7 @@ public:
     static std::vector<engine::Color> GetColors(const std::vector<Options>& options);
     // Same seed, same colours.
     static void Seed(std::uint32_t seed);
-    static void Seed();  // from the clock
+    static void Seed();  // from the engine's random source
 
     // Hue in degrees (0 counts as 1, 360 as 359; others wrap), saturation and value in percent;
     // the channels are truncated to bytes, clamped to 0..255, with alpha 1.

@@ -32,6 +32,7 @@ std::string Usage() {
            "  --frames N         stop after N frames\n"
            "  --data-dir DIR     keep settings and data in DIR instead of the XDG folders\n"
            "  --screenshot F:P   save frame F as a PNG at P (and stop there unless --frames says otherwise)\n"
+           "  --seed N           seed the random source with N, so that a run can be replayed\n"
            "  --debug            switch on framework logging and the debug objects\n"
            "  --platform NAME    run as linux (default), android or ios\n"
            "  --help             show this help\n"
@@ -57,14 +58,17 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
             line.help = true;
         } else if (arg == "--version") {
             line.version = true;
-        } else if (arg == "--frames") {
+        } else if (arg == "--frames" || arg == "--seed") {
             auto text = value();
             if (!text) return std::nullopt;
-            const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), line.frames);
+            std::uint64_t number = 0;
+            const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), number);
             if (ec != std::errc() || end != text->data() + text->size()) {
-                error = "--frames needs a whole number, not '" + std::string(*text) + "'";
+                error = std::string(arg) + " needs a whole number, not '" + std::string(*text) + "'";
                 return std::nullopt;
             }
+            if (arg == "--frames") line.frames = number;
+            else line.seed = number;
         } else if (arg == "--screenshot") {
             auto text = value();
             if (!text) return std::nullopt;

@@ -22,6 +22,7 @@ struct CommandLine {
     bool debug = false;
     engine::RuntimePlatform platform = engine::RuntimePlatform::LinuxPlayer;
     std::optional<ScreenshotRequest> screenshot;
+    std::optional<std::uint64_t> seed;  // none: the random source is seeded from the clock
     bool help = false;
     bool version = false;
 };

@@ -9,6 +9,7 @@
 #include "app/type_registration.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/files/folder_lock.h"
 #include "engine/platform/display.h"
 #include "engine/prefs/file_backend.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (line->seed) engine::Random::InitState(*line->seed);
     const bool headless = line->headless || engine::Display::NoDisplayAvailable();
     if (headless && !line->headless) engine::Log::Info("No display found: running headless");
     const std::filesystem::path preferencesFolder =

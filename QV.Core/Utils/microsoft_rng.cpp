@@ -1,25 +1,13 @@
 #include "QV.Core/Utils/microsoft_rng.h"
 
-#include <atomic>
-#include <chrono>
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/random.h"
+
 namespace QV::Core {
-namespace {
 
-// The clock alone repeats for generators made within one tick of it (a shuffle and a pick made
-// back to back would draw the same numbers); a count of the generators made so far, spread over
-// the seed's bits, keeps every seed of the process apart.
-std::uint64_t FreshSeed() {
-    static std::atomic<std::uint64_t> made{0};
-    const auto clock = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    return clock ^ (made.fetch_add(1, std::memory_order_relaxed) * 0x9E3779B97F4A7C15ull);
-}
-
-}  // namespace
-
-MicrosoftRNG::MicrosoftRNG() : generator_(FreshSeed()) {}
+MicrosoftRNG::MicrosoftRNG() : generator_(engine::Random::DrawSeed()) {}
 
 MicrosoftRNG::MicrosoftRNG(std::uint64_t seed) : generator_(seed) {}
 

@@ -10,7 +10,7 @@ namespace QV::Core {
 
 class MicrosoftRNG final : public IRandom {
 public:
-    MicrosoftRNG();  // seeded from the clock; two made in the same instant still differ
+    MicrosoftRNG();  // seeded from the engine's random source (each one differently)
     explicit MicrosoftRNG(std::uint64_t seed);
 
     float Next() override;   // NextDouble() narrowed to float, kept below 1

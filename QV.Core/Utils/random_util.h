@@ -11,7 +11,7 @@ namespace QV::Core::RandomUtil {
 // The shared generator over the engine's random value.
 EngineRNG& Standard();
 MicrosoftRNG CreateRNG(std::uint64_t seed);
-MicrosoftRNG CreateRNG();  // seeded from the clock
+MicrosoftRNG CreateRNG();  // seeded from the engine's random source
 
 float Angle(IRandom& rng);  // degrees in [0, 360)
 int Pop(IRandom& rng);      // 0 or 1

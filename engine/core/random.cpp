@@ -1,5 +1,6 @@
 #include "engine/core/random.h"
 
+#include <atomic>
 #include <chrono>
 #include <random>
 
@@ -12,9 +13,18 @@ std::mt19937_64& Generator() {
     return generator;
 }
 
+std::atomic<std::uint64_t> reseeds{0};
+
 }  // namespace
 
-void Random::InitState(std::uint64_t seed) { Generator().seed(seed); }
+void Random::InitState(std::uint64_t seed) {
+    Generator().seed(seed);
+    reseeds.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::uint64_t Random::DrawSeed() { return Generator()(); }
+
+std::uint64_t Random::Reseeds() { return reseeds.load(std::memory_order_relaxed); }
 
 float Random::Value() {
     // 24 random bits over 2^24 - 1 so that both 0 and 1 can come out.

@@ -1,6 +1,8 @@
 #pragma once
-// The engine's global random generator (main thread). Seedable so a headless run can be
-// replayed exactly; the game's determinism test depends on it.
+// The engine's random source, the one the whole game draws from (main thread). Seeded from the
+// clock at start, or with InitState (`--seed N`) so that a run can be replayed exactly. The
+// framework's generators take their seeds from it (DrawSeed) and take fresh ones whenever it is
+// seeded again (Reseeds), so one seed fixes every random draw of a run.
 
 #include <cstdint>
 
@@ -9,6 +11,10 @@ namespace engine {
 class Random {
 public:
     static void InitState(std::uint64_t seed);
+    // A seed for another generator, drawn from this one.
+    static std::uint64_t DrawSeed();
+    // How many times InitState has been called.
+    static std::uint64_t Reseeds();
     // Uniform in [0, 1], both ends possible.
     static float Value();
     // Uniform in [min, max], both ends possible (the bounds may come in either order).

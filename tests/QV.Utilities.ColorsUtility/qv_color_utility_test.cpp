@@ -10,6 +10,7 @@
 #include "QV.Utilities.ColorsUtility/extensions.h"
 #include "QV.Utilities.ColorsUtility/qv_color_utility.h"
 #include "engine/core/color.h"
+#include "engine/core/random.h"
 
 namespace {
 
@@ -124,6 +125,14 @@ TEST(QVColorUtilityGenerator, SameSeedSameColoursAndRequestsInOrder) {
     QVColorUtility::Seed(7);
     const Color red = QVColorUtility::GetColor(ColorScheme::Red, Luminosity::Bright);
     EXPECT_EQ(requested, (std::vector<Color>{red, QVColorUtility::GetColor(ColorScheme::Blue, Luminosity::Dark)}));
+}
+
+TEST(QVColorUtilityGenerator, FollowsTheEngineSeed) {
+    engine::Random::InitState(5);
+    const auto first = QVColorUtility::GetColors(ColorScheme::Random, Luminosity::Random, 8);
+    QVColorUtility::Seed(1);
+    engine::Random::InitState(5);
+    EXPECT_EQ(QVColorUtility::GetColors(ColorScheme::Random, Luminosity::Random, 8), first);
 }
 
 TEST(QVColorUtilityGenerator, FamiliesAndLuminositiesShapeTheColours) {

@@ -104,6 +104,18 @@ TEST(QVExtensionsShuffles, ShufflesKeepTheElementsAndTheEngineShuffleReplays) {
     EXPECT_EQ(entries, 8);
 }
 
+TEST(QVExtensionsShuffles, OneEngineSeedReplaysEveryGeneratorSeededFromIt) {
+    const auto run = [](std::uint64_t seed) {
+        engine::Random::InitState(seed);
+        std::vector<double> draws = {SharedRng().NextDouble(), QV::Core::MicrosoftRNG().NextDouble()};
+        for (int value : Shuffle(std::deque<int>{1, 2, 3, 4, 5, 6, 7, 8})) draws.push_back(value);
+        return draws;
+    };
+    const auto first = run(5);
+    EXPECT_EQ(run(5), first);
+    EXPECT_NE(run(6), first);
+}
+
 TEST(QVExtensionsPicks, GetProbabilityReturnsOneOfTheWeights) {
     engine::Random::InitState(6);
     EXPECT_EQ(GetProbability(std::vector<float>{}), 0.0f);
