@@ -9,14 +9,14 @@
 #include "game/scripts/Data/game_settings_data.h"
 #include "game/scripts/Data/generation_settings_data.h"
 #include "game/scripts/Data/themes_settings_data.h"
-#include "game/scripts/Enemy/Configuration/enemy_interfaces.h"
-#include "game/scripts/Game/game_interfaces.h"
-#include "game/scripts/Generation/generation_interfaces.h"
-#include "game/scripts/Gifts/gifts_interfaces.h"
-#include "game/scripts/Input/input_interfaces.h"
-#include "game/scripts/MusicMode/music_mode_interfaces.h"
+#include "game/scripts/Enemy/Configuration/enemy_controller.h"
+#include "game/scripts/Game/game_controller.h"
+#include "game/scripts/Generation/generation_controller.h"
+#include "game/scripts/Gifts/gifts_controller.h"
+#include "game/scripts/Input/input_controller.h"
+#include "game/scripts/MusicMode/music_mode_controller.h"
 #include "game/scripts/Player/player_controller.h"
-#include "game/scripts/Themes/themes_interfaces.h"
+#include "game/scripts/Themes/themes_controller.h"
 #include "engine/core/capturing_log_sink.h"
 #include "engine/prefs/file_backend.h"
 #include "engine/prefs/preference_store.h"
@@ -31,14 +31,14 @@ using QV::Modules::Settings::testing::TempFolder;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-template <typename Bound>
-void ExpectResolvable(engine::Container& container) {
-    EXPECT_NE(container.Resolve<Bound>(), nullptr) << engine::TypeNameOf<Bound>();
-}
-// Resolves every binding the game's set-up makes, so every controller is made and started.
-template <typename... Bound>
-void ExpectAllResolvable(engine::Container& container) {
-    (ExpectResolvable<Bound>(container), ...);
+// Every interface of one binding row resolves to the one object made of the controller.
+template <typename Controller, typename... Interfaces>
+void ExpectOneController(engine::Container& container) {
+    const Controller* controllers[] = {dynamic_cast<const Controller*>(container.Resolve<Interfaces>().get())...};
+    for (const Controller* controller : controllers) {
+        EXPECT_NE(controller, nullptr) << engine::TypeNameOf<Controller>();
+        EXPECT_EQ(controller, controllers[0]) << engine::TypeNameOf<Controller>();
+    }
 }
 
 // One start of the game over the data folder, as the game binary makes it (debug logging on,
@@ -58,14 +58,22 @@ struct GameStart {
 
             engine::Container& container = QV::Core::QVContextRoot::Instance()->Container();
             using namespace MX::Scripts;
-            ExpectAllResolvable<Data::GameSettingsData, Data::GenerationSettingsData, Data::ThemesSettingsData,
-                                Gifts::IGiftsData, Gifts::IGiftsCommand, Gifts::IGiftsListener, Themes::IThemesData,
-                                Themes::IThemesCommand, Themes::IThemesListener, Input::IInputData,
-                                Input::IInputListener, Player::IPlayerData, Enemy::Configuration::IEnemyData,
-                                Enemy::Configuration::IEnemyCommand, Enemy::Configuration::IEnemyListener,
-                                Generation::IGenerationData, Generation::IGenerationCommand,
-                                Generation::IGenerationListener, Game::IGameData, Game::IGameCommand,
-                                Game::IGameListener, MusicMode::IMusicModeData, MusicMode::IMusicModeCommand,
+            EXPECT_NE(container.Resolve<Data::GameSettingsData>(), nullptr);
+            EXPECT_NE(container.Resolve<Data::GenerationSettingsData>(), nullptr);
+            EXPECT_NE(container.Resolve<Data::ThemesSettingsData>(), nullptr);
+            ExpectOneController<Gifts::GiftsController, Gifts::IGiftsData, Gifts::IGiftsCommand, Gifts::IGiftsListener>(
+                container);
+            ExpectOneController<Themes::ThemesController, Themes::IThemesData, Themes::IThemesCommand,
+                                Themes::IThemesListener>(container);
+            ExpectOneController<Input::InputController, Input::IInputData, Input::IInputListener>(container);
+            ExpectOneController<Player::PlayerController, Player::IPlayerData>(container);
+            ExpectOneController<Enemy::Configuration::EnemyController, Enemy::Configuration::IEnemyData,
+                                Enemy::Configuration::IEnemyCommand, Enemy::Configuration::IEnemyListener>(container);
+            ExpectOneController<Generation::GenerationController, Generation::IGenerationData,
+                                Generation::IGenerationCommand, Generation::IGenerationListener>(container);
+            ExpectOneController<Game::GameController, Game::IGameData, Game::IGameCommand, Game::IGameListener>(
+                container);
+            ExpectOneController<MusicMode::MusicModeController, MusicMode::IMusicModeData, MusicMode::IMusicModeCommand,
                                 MusicMode::IMusicModeListener>(container);
             const auto gameSettings = container.Resolve<Data::GameSettingsData>();
             isFirstRun = container.Resolve<QV::Modules::Settings::ISettingsCommand>()->GetBool(gameSettings->IsFirstRunSetting);
