@@ -36,8 +36,10 @@ PhysicsWorld::PhysicsWorld(World& world)
       b2world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))),
       contacts_(std::make_unique<ContactCollector>()) {
     b2world_->SetContactListener(contacts_.get());
-    stepHook_ = world_.AddHook(FrameStage::PhysicsStep, [this] { Step(Time::FixedDeltaTime()); });
-    contactsHook_ = world_.AddHook(FrameStage::Contacts, [this] { DeliverContacts(); });
+    // Bodies at rest stay awake: a sleeping body would miss the triggers it is teleported into.
+    b2world_->SetAllowSleeping(false);
+    stepHook_ = world_.AddHook(FrameStage::PhysicsStep, HookOrder::Physics, [this] { Step(Time::FixedDeltaTime()); });
+    contactsHook_ = world_.AddHook(FrameStage::Contacts, HookOrder::ContactCalls, [this] { DeliverContacts(); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -136,6 +138,10 @@ void PhysicsWorld::Step(float deltaSeconds) {
     BeforeStep.Emit(deltaSeconds);
     for (Rigidbody2D* body : bodies_) {
         if (!body->moving_ && !body->turning_) continue;
+        if (body->type_ != RigidbodyType2D::Kinematic) {  // switched since the move was asked for
+            body->moving_ = body->turning_ = false;
+            continue;
+        }
         b2Body* b = body->body_;
         body->resumeVelocity_ = FromB2(b->GetLinearVelocity());
         body->resumeAngularVelocity_ = b->GetAngularVelocity();

@@ -7,7 +7,8 @@
 //   2. Start of every component queued for it, in execution order
 //   3. Input hooks: pointer events
 //   4. fixed steps, 0.02 s of scaled time each by accumulator:
-//      FixedUpdate of components -> PhysicsStep hooks -> Contacts hooks
+//      FixedUpdate of components -> PhysicsStep hooks: the 2D physics (time control records
+//      and replays bodies around its Box2D step) -> Contacts hooks: the contact calls
 //   5. Tick hooks: the injection container's per-frame ticks, then the audio mixer
 //   6. Update of components
 //   7. routines
@@ -46,6 +47,10 @@ enum class FrameStage { Input, PhysicsStep, Contacts, Tick, Tweens, Render, Pres
 enum class HookOrder : int {
     // Input
     PointerEvents = 100,
+    // PhysicsStep
+    Physics = 100,
+    // Contacts
+    ContactCalls = 100,
     // Tick
     ContainerTicks = 100,
     AudioMixer = 200,  // after the game's ticks, so what they ask of the mixer is heard this frame

@@ -99,6 +99,18 @@ TEST(Contacts, DisablingAColliderEndsItsContactsOnceForTheOtherSide) {
     EXPECT_EQ(scene.Count("field.TriggerEnter:Ball"), 1) << "a new overlap begins";
 }
 
+TEST(Contacts, ABodyLongAtRestSeesTheTriggerItIsTeleportedInto) {
+    PhysicsScene scene;
+    SceneObject& field = scene.Box("Field", {5, 0}, {2, 2});
+    field.GetComponent<Collider2D>()->SetIsTrigger(true);
+    scene.Listen(field, "field");
+    Rigidbody2D& ball = scene.Ball("Ball", {0, 0}, {0, 0});
+    scene.Steps(200);
+    ball.GetTransform().SetPosition(Vector3(5, 0, 0));
+    scene.Steps(1);
+    EXPECT_EQ(scene.Count("field.TriggerEnter:Ball"), 1);
+}
+
 TEST(Contacts, ADespawnInsideAContactCallIsSafe) {
     PhysicsScene scene;
     scene.Walls(6, 10, {0.0f, 1.0f});
