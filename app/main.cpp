@@ -20,6 +20,7 @@
 #include "engine/runtime/frame_loop.h"
 #include "engine/scene/world.h"
 #include "game/scene/main_scene.h"
+#include "game/scene/start_up_check.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     sceneOptions.debug = line->debug;
     MX::Scene::RegisterScenes(world.Scenes(), sceneOptions);
     world.Scenes().LoadScene(MX::Scene::kMainScene);
+    MX::Scene::CheckStartUpNames(world);
     engine::FrameLoopOptions loopOptions;
     loopOptions.maxFrames = line->frames;
     if (const auto& shot = line->screenshot) {

@@ -3,9 +3,7 @@
 #include "QV.Core/Root/qv_context_root.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
-#include "engine/types/type_registry.h"
 #include "game/scene/demo_menu.h"
-#include "game/scene/demo_menu_views.h"
 
 namespace MX::Scene {
 namespace {
@@ -46,7 +44,6 @@ void BuildMain(const SceneOptions& options) {
 }  // namespace
 
 void RegisterScenes(engine::SceneManager& scenes, const SceneOptions& options) {
-    RegisterDemoMenuTypes(engine::TypeRegistry::Instance());
     scenes.Register(kMainScene, "Assets/Scenes/Main", [options](engine::Scene&) { BuildMain(options); });
 }
 
