@@ -1,0 +1,100 @@
+#include "engine/native/desktop/local_game_services.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/prefs/file_io.h"
+
+namespace engine::native {
+
+LocalGameServices::LocalGameServices(std::filesystem::path file, MainThreadDispatcher& dispatcher,
+                                     ServiceScreenOpener openScreen)
+    : file_(std::move(file)), dispatcher_(dispatcher), openScreen_(std::move(openScreen)) {
+    Load();
+}
+
+void LocalGameServices::Load() {
+    std::string bytes;
+    const std::error_code read = ReadWholeFile(file_, bytes);
+    if (read == std::errc::no_such_file_or_directory) return;
+    try {
+        if (read) throw std::runtime_error(read.message());
+        const auto json = nlohmann::json::parse(bytes);
+        for (const auto& [id, value] : json.at("scores").items()) scores_[id] = value.get<std::int64_t>();
+        for (const auto& [id, value] : json.at("achievements").items()) achievements_[id] = value.get<double>();
+    } catch (const std::exception& error) {
+        scores_.clear();
+        achievements_.clear();
+        std::filesystem::path aside = file_;
+        aside += ".bad";
+        std::error_code moved;
+        std::filesystem::rename(file_, aside, moved);
+        Log::Error("The game-services file " + file_.string() + " is damaged (" + error.what() + "); it was kept as " +
+                   aside.string() + " and the scores and achievements start afresh");
+    }
+}
+
+void LocalGameServices::Save() const {
+    nlohmann::json json = {{"scores", scores_}, {"achievements", achievements_}};
+    std::error_code error;
+    std::filesystem::create_directories(file_.parent_path(), error);
+    error = ReplaceFileAtomically(file_, json.dump(2));
+    if (error) Log::Error("The game-services file " + file_.string() + " could not be written: " + error.message());
+}
+
+void LocalGameServices::Connect() {
+    dispatcher_.Post([this] { onConnectionResult_.Emit(true); });
+}
+
+void LocalGameServices::Init() {
+    dispatcher_.Post([this] { onAuthFinished_.Emit(true); });
+}
+
+std::optional<AchievementRecord> LocalGameServices::GetAchievement(const std::string& id) const {
+    auto it = achievements_.find(id);
+    if (it == achievements_.end()) return std::nullopt;
+    return AchievementRecord{id, it->second >= 100.0 ? kAchievementUnlocked : 1};
+}
+
+float LocalGameServices::AchievementProgress(const std::string& id) const {
+    auto it = achievements_.find(id);
+    return it == achievements_.end() ? 0.0f : static_cast<float>(it->second);
+}
+
+std::int64_t LocalGameServices::BestScore(const std::string& leaderboardId) const {
+    auto it = scores_.find(leaderboardId);
+    return it == scores_.end() ? 0 : it->second;
+}
+
+void LocalGameServices::SubmitScore(const std::string& leaderboardId, std::int64_t value, const std::string&) {
+    auto [it, added] = scores_.emplace(leaderboardId, value);
+    if (!added && it->second >= value) return;
+    it->second = value;
+    Save();
+}
+
+void LocalGameServices::Progress(const std::string& id, double percent) {
+    percent = std::clamp(percent, 0.0, 100.0);
+    auto [it, added] = achievements_.emplace(id, percent);
+    if (!added && it->second >= percent) return;
+    it->second = percent;
+    Save();
+}
+
+void LocalGameServices::ResetAchievements() {
+    scores_.clear();
+    achievements_.clear();
+    Save();
+}
+
+void LocalGameServices::ShowLeaderboards() {
+    if (openScreen_) openScreen_(ServiceScreen::Leaderboards, ServiceRows(scores_.begin(), scores_.end()));
+}
+
+void LocalGameServices::ShowAchievements() {
+    if (openScreen_) openScreen_(ServiceScreen::Achievements, ServiceRows(achievements_.begin(), achievements_.end()));
+}
+
+}  // namespace engine::native

@@ -1,0 +1,113 @@
+#include "engine/native/desktop/service_screens.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/native/desktop/overlay_ui.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas_group.h"
+
+namespace engine::native {
+namespace {
+
+constexpr int kMaxRows = 12;
+const Color kText{0.93f, 0.95f, 1.0f, 1.0f};
+const Color kMuted{0.6f, 0.65f, 0.8f, 1.0f};
+const Color kGold{1.0f, 0.8f, 0.3f, 1.0f};
+constexpr Vector2 kCentre{0.5f, 0.5f};
+
+template <typename T>
+void DestroyOthers(const T* keep) {
+    for (T* other : World::Current().FindObjectsOfType<T>()) {
+        if (other != keep) World::Current().Destroy(other->GetSceneObject());
+    }
+}
+
+std::string ValueText(ServiceScreen screen, double value) {
+    if (screen == ServiceScreen::Leaderboards) return std::to_string(static_cast<long long>(value));
+    if (value >= 100.0) return "Unlocked";
+    return std::to_string(static_cast<int>(std::floor(value))) + "%";
+}
+
+}  // namespace
+
+std::string ServicesListScreen::TitleOf(const std::string& id) {
+    std::string title;
+    bool wordStart = true;
+    for (char c : id) {
+        if (c == '_' || c == '.' || c == '-') {
+            if (!title.empty() && title.back() != ' ') title += ' ';
+            wordStart = true;
+            continue;
+        }
+        title += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        wordStart = false;
+    }
+    return title;
+}
+
+ServicesListScreen& ServicesListScreen::Open(ServiceScreen screen, const ServiceRows& rows) {
+    SceneObject& root = MakeOverlay(screen == ServiceScreen::Leaderboards ? "[LEADERBOARDS]" : "[ACHIEVEMENTS]");
+    auto* self = root.AddComponent<ServicesListScreen>();
+    DestroyOthers(self);
+    Transform& shade =
+        AddPanel(root.GetTransform(), "Shade", "", Color{0.02f, 0.03f, 0.07f, 0.85f}, kCentre, {0.0f, 0.0f}, {1080.0f, 1920.0f})
+            .GetTransform();
+    Transform& panel = AddPanel(shade, "Panel", "RoundedBox", Color{0.11f, 0.13f, 0.24f, 1.0f}, kCentre, {0.0f, 0.0f},
+                                {900.0f, 1500.0f})
+                           .GetTransform();
+    const bool scores = screen == ServiceScreen::Leaderboards;
+    AddText(panel, "Title", scores ? "Best Scores" : "Achievements", 80, kGold, Vector2{0.5f, 1.0f}, {0.0f, -110.0f},
+            {860.0f, 110.0f})
+        .bold = true;
+    if (rows.empty()) {
+        AddText(panel, "Empty", scores ? "No score yet: play a run!" : "Nothing unlocked yet: keep dodging!", 46, kMuted,
+                kCentre, {0.0f, 0.0f}, {820.0f, 80.0f});
+    }
+    const int shown = std::min<int>(static_cast<int>(rows.size()), kMaxRows);
+    for (int i = 0; i < shown; ++i) {
+        const float y = -240.0f - 92.0f * static_cast<float>(i);
+        const Color tint = i % 2 == 0 ? Color{1.0f, 1.0f, 1.0f, 0.05f} : Color{1.0f, 1.0f, 1.0f, 0.0f};
+        Transform& row = AddPanel(panel, "Row", "", tint, Vector2{0.5f, 1.0f}, {0.0f, y}, {820.0f, 84.0f}).GetTransform();
+        Label& name = AddText(row, "Name", TitleOf(rows[i].first), 42, kText, kCentre, {-120.0f, 0.0f}, {560.0f, 80.0f});
+        name.alignment = TextAnchor::MiddleLeft;
+        Label& value = AddText(row, "Value", ValueText(screen, rows[i].second), 42,
+                               rows[i].second >= 100.0 || scores ? kGold : kMuted, kCentre, {290.0f, 0.0f}, {220.0f, 80.0f});
+        value.alignment = TextAnchor::MiddleRight;
+    }
+    RectTransform& close = AddPanel(panel, "Close", "RoundedBox", Color{0.25f, 0.85f, 1.0f, 1.0f}, Vector2{0.5f, 0.0f},
+                                    {0.0f, 120.0f}, {420.0f, 120.0f});
+    AddText(close.GetTransform(), "Label", "Back", 54, Color{0.05f, 0.06f, 0.12f, 1.0f}, kCentre, {0.0f, 0.0f}, {400.0f, 110.0f})
+        .bold = true;
+    close.GetSceneObject().AddComponent<ClickAction>()->onClick = [self] { self->Close(); };
+    return *self;
+}
+
+void ServicesListScreen::Update() {
+    if (Input::GetKeyDown(KeyCode::Escape)) Close();
+}
+
+void ServicesListScreen::Close() { World::Current().Destroy(GetSceneObject()); }
+
+ScreenNotice& ScreenNotice::Show(const std::string& text) {
+    SceneObject& root = MakeOverlay("[NOTICE]", kServiceOverlayOrder + 1);
+    auto* self = root.AddComponent<ScreenNotice>();
+    DestroyOthers(self);
+    root.AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    Transform& box = AddPanel(root.GetTransform(), "Box", "RoundedBox", Color{0.08f, 0.09f, 0.18f, 0.95f}, Vector2{0.5f, 0.0f},
+                              {0.0f, 300.0f}, {980.0f, 130.0f})
+                         .GetTransform();
+    AddText(box, "Text", text, 36, kText, kCentre, {0.0f, 0.0f}, {940.0f, 120.0f});
+    return *self;
+}
+
+void ScreenNotice::Update() {
+    remaining_ -= Time::UnscaledDeltaTime();
+    if (auto* group = GetSceneObject().GetComponent<CanvasGroup>()) group->alpha = std::clamp(remaining_ / 0.5f, 0.0f, 1.0f);
+    if (remaining_ <= 0.0f) World::Current().Destroy(GetSceneObject());
+}
+
+}  // namespace engine::native
