@@ -9,7 +9,7 @@
 
 namespace engine::native {
 
-NativeServices::NativeServices(World& world) : world_(world), hook_(world.AddHook(FrameStage::Input, [this] { RunFrame(); })) {
+NativeServices::NativeServices(World& world) : world_(world), hook_(world.AddHook(FrameStage::Input, HookOrder::NativeCallbacks, [this] { RunFrame(); })) {
     if (Application::IsMobilePlatform()) {
         InstallRecordingServices();
     } else {

@@ -5,9 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
-#include "engine/prefs/file_io.h"
+#include "engine/files/file_io.h"
 
 namespace engine::native {
+namespace {
+
+constexpr std::uintmax_t kFileLimit = 4 * 1024 * 1024;
+
+}  // namespace
 
 LocalGameServices::LocalGameServices(std::filesystem::path file, MainThreadDispatcher& dispatcher,
                                      ServiceScreenOpener openScreen)
@@ -17,7 +22,7 @@ LocalGameServices::LocalGameServices(std::filesystem::path file, MainThreadDispa
 
 void LocalGameServices::Load() {
     std::string bytes;
-    const std::error_code read = ReadWholeFile(file_, bytes);
+    const std::error_code read = ReadWholeFile(file_, bytes, kFileLimit);
     if (read == std::errc::no_such_file_or_directory) return;
     try {
         if (read) throw std::runtime_error(read.message());

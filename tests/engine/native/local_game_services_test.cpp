@@ -4,7 +4,7 @@
 
 #include "engine/core/capturing_log_sink.h"
 #include "engine/native/desktop/local_game_services.h"
-#include "engine/prefs/file_io.h"
+#include "engine/files/file_io.h"
 #include "native_test_support.h"
 
 namespace engine::native {
@@ -60,7 +60,7 @@ TEST_F(LocalGameServicesTest, ADamagedFileIsKeptAsideAndTheServicesStartAfresh) 
         EXPECT_EQ(services.BestScore("best"), 0) << damaged;
         EXPECT_TRUE(log->Contains("is damaged", LogLevel::Error)) << damaged;
         std::string aside;
-        ASSERT_FALSE(ReadWholeFile(file.string() + ".bad", aside));
+        ASSERT_FALSE(ReadWholeFile(file.string() + ".bad", aside, 1024));
         EXPECT_EQ(aside, damaged);
         services.SubmitScore("best", 7, "");
         EXPECT_EQ(Open().BestScore("best"), 7);

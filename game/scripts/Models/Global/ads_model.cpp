@@ -1,5 +1,6 @@
 #include "game/scripts/Models/Global/ads_model.h"
 
+#include "engine/audio/audio_system.h"
 #include "engine/native/native_services.h"
 
 namespace MX::Scripts::Models::Global {
@@ -18,7 +19,8 @@ bool IsDisplayWord(const std::string& word) {
 
 }  // namespace
 
-AdsModel::AdsModel() : listenerVolume_([](float) {}) {}
+AdsModel::AdsModel()
+    : listenerVolume_([](float volume) { engine::World::Current().Service<engine::AudioSystem>().GetAudioMixer().SetMasterVolume(volume); }) {}
 
 engine::native::IAdNetwork& AdsModel::Network() { return engine::native::NativeServices::Current().AdNetwork(); }
 

@@ -48,7 +48,7 @@ public:
     void ShowVideo() override { Show(engine::native::AdKind::Video); }
     void ShowRewarded() override { Show(engine::native::AdKind::Rewarded); }
 
-    // Sets the engine's master listener volume (0 muted, 1 full).
+    // Where the mute goes; by default the world audio's master volume (0 muted, 1 full).
     void SetListenerVolume(ListenerVolume volume) { listenerVolume_ = std::move(volume); }
 
 private:

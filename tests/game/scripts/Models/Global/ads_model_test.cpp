@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_system.h"
 #include "engine/native/native_services.h"
 #include "engine/native/recording/recording_ad_network.h"
 #include "game/scripts/Models/Global/ads_model.h"
@@ -114,6 +115,27 @@ TEST_F(AdsModelTest, ADroppedModelHearsNothingMore) {
     model.reset();
     EXPECT_NO_FATAL_FAILURE(Fire(AdKind::Rewarded, {"show", "hide"}));
     EXPECT_TRUE(raised.empty());
+}
+
+}  // namespace
+}  // namespace MX::Scripts::Models::Global
+
+namespace MX::Scripts::Models::Global {
+namespace {
+
+TEST(AdsModelSound, AnAdsSoundMutesTheWorldsMasterVolumeUntilItFinishes) {
+    engine::World world;
+    auto network = std::make_shared<RecordingAdNetwork>();
+    engine::native::NativeServices::Current().SetAdNetwork(network);
+    network->SetAvailable(AdKind::Video, true);
+    auto model = std::make_shared<AdsModel>();
+    model->Connect("key", 0);
+    model->ShowVideo();
+    auto& mixer = world.Service<engine::AudioSystem>().GetAudioMixer();
+    network->Fire(AdKind::Video, "audio_starting");
+    EXPECT_EQ(mixer.MasterVolume(), 0.0f);
+    network->Fire(AdKind::Video, "audio_finished");
+    EXPECT_EQ(mixer.MasterVolume(), 1.0f);
 }
 
 }  // namespace
