@@ -124,18 +124,11 @@ void Analysis::FillAverage(int from, int to) {
 }
 
 void Analysis::DetectOnset(int j) {
-    const int first = std::max(j - 6, 0);
-    const int last = std::min(j + 6, totalFrames - 1);
     // Frame 0 holds no flux, and a song too short for neighbours has no onsets.
-    if (j < 1 || j + 1 >= totalFrames || last <= first) return;
-    float sum = 0;
-    for (int k = first; k <= last; ++k) sum += std::abs(At(_flux, k));
-    const float threshold = std::clamp(1.9f * sum / static_cast<float>(last - first), 3.0f, 70.0f);
-    const float flux = At(_flux, j);
-    if (flux > threshold && flux > At(_flux, j + 1) && flux > At(_flux, j - 1)) {
-        _onsets[j] = Onset{j, flux, 0};
-        onsetIndices.push_back(j);
-    }
+    const auto frames = std::min(_flux.size(), static_cast<std::size_t>(std::max(totalFrames, 0)));
+    if (!IsOnset(std::span(_flux).first(frames), j)) return;
+    _onsets[j] = Onset{j, At(_flux, j), 0};
+    onsetIndices.push_back(j);
 }
 
 // Rank 6 - d for the smallest d (of 5 .. 1) whose d-th onsets before and after are both weaker or both

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "game/rhythm/analysis/onset.h"
 #include "game/rhythm/analysis/util.h"
 
 namespace MX::Rhythm {
@@ -17,6 +18,13 @@ constexpr int kGaps = 180;
 constexpr int kOffsets = 100;
 constexpr int kMinLength = 45;  // quarter frames: 160 bpm at 30 frames per second
 constexpr int kMaxLength = 90;  // 80 bpm
+// A window without a single onset by the bands' rule holds no beat: silence, a steady sound.
+bool HoldsAnOnset(const std::array<float, kBeatWindow>& window) {
+    for (int j = 1; j + 1 < kBeatWindow; ++j) {
+        if (IsOnset(window, j)) return true;
+    }
+    return false;
+}
 
 // Sum of a[i] * b[i] in eight interleaved partial sums: a fixed order, so the result is the same on
 // every run, and short dependency chains.
@@ -116,6 +124,11 @@ float SyncCorrection(int bestOffset, int length, float syncOld) {
 }  // namespace
 
 BeatSearchResult FindBeat(const BeatSearchInput& input) {
+    if (!HoldsAnOnset(input.window)) {
+        // No vote and no phase correction: a song without rhythm keeps having no tempo at all, and one that
+        // pauses keeps the tempo it had.
+        return {input.histogram, input.currentBeatLength, 0.0f};
+    }
     std::array<float, kBeatWindow> window = input.window;
     Util::Smooth(window, 4);
     Util::Smooth(window, 4);

@@ -23,7 +23,8 @@ struct BeatSearchResult {
 };
 
 // Votes the window's beat length into the histogram, picks the length with the most votes and the
-// phase correction of the beat clock for the strongest beat grid.
+// phase correction of the beat clock for the strongest beat grid. A window without an onset (IsOnset:
+// silence, a steady sound) leaves the histogram and the beat length as they were.
 BeatSearchResult FindBeat(const BeatSearchInput& input);
 
 }  // namespace MX::Rhythm

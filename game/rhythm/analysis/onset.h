@@ -1,7 +1,13 @@
 #pragma once
 // An onset of one band: a frame whose flux stands out, with its strength and prominence rank.
 
+#include <span>
+
 namespace MX::Rhythm {
+
+// Whether flux[j] (0 < j < size - 1) stands out as an onset: above both neighbours and above
+// clamp(1.9 x the sum of |flux| over the 13 frames around it (fewer at the ends) / their span, 3, 70).
+bool IsOnset(std::span<const float> flux, int j);
 
 // The four standard bands.
 enum class OnsetType { Low = 0, Mid = 1, High = 2, All = 3 };

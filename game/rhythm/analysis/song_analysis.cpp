@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "game/rhythm/analysis/analysis_input.h"
+
 namespace MX::Rhythm {
 namespace {
 
@@ -57,10 +59,12 @@ int AnalyzeFrames(FrameAnalyzer& analyzer, std::span<const float> interleaved, i
 bool AnalyzeSong(FrameAnalyzer& analyzer, std::span<const float> interleaved, int channels, int sampleRate,
                  const std::atomic<bool>& cancel) {
     const bool playable = channels > 0 && sampleRate > 0;
+    const AnalysisInput input(interleaved, channels, sampleRate);
     const int totalFrames =
-        playable ? FrameCount(static_cast<std::int64_t>(interleaved.size() / static_cast<std::size_t>(channels))) : 0;
-    analyzer.Init(totalFrames, playable ? FrameLength(sampleRate) : 0.0f);
-    AnalyzeFrames(analyzer, interleaved, channels, totalFrames, cancel);
+        playable ? FrameCount(static_cast<std::int64_t>(input.samples().size() / static_cast<std::size_t>(input.channels())))
+                 : 0;
+    analyzer.Init(totalFrames, playable ? FrameLength(kAnalysisRate) : 0.0f);
+    AnalyzeFrames(analyzer, input.samples(), input.channels(), totalFrames, cancel);
     if (cancel.load(std::memory_order_relaxed)) return false;
     if (analyzer.calculateTempo()) {
         analyzer.beatTracker().FillStart();

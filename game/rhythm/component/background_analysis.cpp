@@ -24,7 +24,8 @@ void BackgroundAnalysis::Join() {
 
 void BackgroundAnalysis::Run(FrameAnalyzer& analyzer, int frames, std::atomic<int>& lastFrame) {
     try {
-        AnalyzeFrameRange(analyzer, clip_->Data(), clip_->Channels(), 0, frames,
+        input_ = std::make_shared<const AnalysisInput>(clip_->Data(), clip_->Channels(), clip_->Frequency());
+        AnalyzeFrameRange(analyzer, input_->samples(), input_->channels(), 0, frames,
                           static_cast<std::int64_t>(frames) * FrameAnalyzer::frameSpacing, cancel_, &lastFrame);
     } catch (const std::exception& error) {
         // The song then loads with what was analysed; the log is safe from any thread.

@@ -1,6 +1,7 @@
 #pragma once
-// One song's analysis on a worker thread: the first frames of a clip, read in place from the clip's shared
-// samples, into an analyzer that nothing else may touch until the worker is joined. Each job has its own
+// One song's analysis on a worker thread: the first frames of a clip, read at the analysis rate (in place
+// from the clip's shared samples, or resampled by the worker first), into an analyzer that nothing else
+// may touch until the worker is joined. Each job has its own
 // cancel flag; the analysed frame is published through an atomic as the worker goes.
 
 #include <atomic>
@@ -8,6 +9,7 @@
 #include <thread>
 
 #include "engine/audio/audio_clip.h"
+#include "game/rhythm/analysis/analysis_input.h"
 #include "game/rhythm/analysis/frame_analyzer.h"
 
 namespace MX::Rhythm {
@@ -29,11 +31,14 @@ public:
     bool Finished() const { return finished_.load(std::memory_order_acquire); }
     // Waits for the worker; after it the analyzer belongs to the caller again.
     void Join();
+    // After Join: the samples the analysis read, for analysing the rest of the song.
+    std::shared_ptr<const AnalysisInput> Input() const { return input_; }
 
 private:
     void Run(FrameAnalyzer& analyzer, int frames, std::atomic<int>& lastFrame);
 
     std::shared_ptr<const engine::AudioClip> clip_;
+    std::shared_ptr<const AnalysisInput> input_;  // written by the worker, read after Join
     std::atomic<bool> cancel_{false};
     std::atomic<bool> finished_{false};
     std::thread worker_;

@@ -6,6 +6,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
+#include "game/rhythm/analysis/analysis_input.h"
 #include "game/rhythm/analysis/song_analysis.h"
 #include "game/rhythm/cache/analysis_cache.h"
 
@@ -66,10 +67,12 @@ void Velunor::LoadNewSong(std::shared_ptr<const engine::AudioClip> clip) {
         engine::Log::Warning("Velunor: no AudioSource on " + GetSceneObject().Name() + " to play the song",
                              &GetSceneObject());
     }
-    channels_ = clip_->Channels();
-    totalFrames_ = FrameCount(clip_->Samples());
+    input_.reset();
+    // Frames are counted at the analysis rate; the clock turns the clip's own samples into them.
+    totalFrames_ = FrameCount(AnalysisFrames(clip_->Samples(), clip_->Frequency()));
     totalSamples_ = static_cast<std::int64_t>(totalFrames_) * frameSpacing;
-    frameLength_ = FrameLength(clip_->Frequency());
+    frameLength_ = FrameLength(kAnalysisRate);
+    clipSamplesPerFrame_ = static_cast<float>(frameSpacing) * static_cast<float>(clip_->Frequency()) / kAnalysisRate;
     analyzer_.Init(totalFrames_, frameLength_);
     currentFrame_ = 0;
     lastFrame_.store(0);
@@ -111,6 +114,8 @@ engine::Routine Velunor::AsyncAnalyze(int frames) {
     worker_ = std::make_unique<BackgroundAnalysis>(analyzer_, clip_, frames, lastFrame_);
     while (!worker_->Finished()) co_await engine::NextFrame{};
     const bool replaced = worker_->Cancelled();
+    worker_->Join();
+    input_ = worker_->Input();
     StopWorker();
     if (replaced) {
         analyzeRoutine = {};
@@ -126,8 +131,12 @@ void Velunor::Analyze() {
     lead_ = std::max(lead_, minimumLead);
     const int end = std::min(currentFrame_ + lead_ + minimumLead, totalFrames_);
     static const std::atomic<bool> never{false};
-    AnalyzeFrameRange(analyzer_, clip_->Data(), channels_, lastFrame() + 1, end, totalSamples_, never, &lastFrame_);
-    if (end >= totalFrames_) EndOfAnalysis();
+    if (input_) {
+        AnalyzeFrameRange(analyzer_, input_->samples(), input_->channels(), lastFrame() + 1, end, totalSamples_, never,
+                          &lastFrame_);
+    }
+    // Without samples (the first stretch failed, which was logged) the song plays with what it has.
+    if (!input_ || end >= totalFrames_) EndOfAnalysis();
 }
 
 void Velunor::EndOfAnalysis() {

@@ -158,7 +158,8 @@ private:
     FrameAnalyzer analyzer_;  // the bands, the beat tracker and the segmenter over "all"
     engine::RoutineHandle analyzeRoutine;
     engine::RoutineHandle queueRoutine;
-    int channels_ = 0;
+    float clipSamplesPerFrame_ = frameSpacing;  // the clip's sample frames in one analysis frame
+    std::shared_ptr<const AnalysisInput> input_;  // the song at the analysis rate, once the worker handed it over
     int lastDataFrame_ = 0;
     std::int64_t totalSamples_ = 0;
     bool wasPlaying_ = false;  // the source played at the last tick

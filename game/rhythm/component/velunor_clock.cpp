@@ -7,12 +7,6 @@
 #include "game/rhythm/component/velunor.h"
 
 namespace MX::Rhythm {
-namespace {
-
-constexpr float kClockSlack = Velunor::frameSpacing / 2;  // sample frames the clock may run from the source
-
-}  // namespace
-
 void Velunor::Update() {
     engine::AudioSource* source = Source();
     if (!songLoaded_ || source == nullptr || !source->Clip()) return;
@@ -23,9 +17,11 @@ void Velunor::Update() {
     if (playing) {
         currentSample_ += static_cast<float>(clip_->Frequency()) * engine::Time::UnscaledDeltaTime() * source->Pitch();
         const auto position = static_cast<float>(source->TimeSamples());
-        currentSample_ = std::clamp(currentSample_, position - kClockSlack, position + kClockSlack);
+        // Half a frame of the clip's samples either way of the source's own position.
+        const float slack = clipSamplesPerFrame_ / 2;
+        currentSample_ = std::clamp(currentSample_, position - slack, position + slack);
     }
-    const float frame = currentSample_ / frameSpacing;
+    const float frame = currentSample_ / clipSamplesPerFrame_;
     currentFrame_ = static_cast<int>(frame);
     interpolation_ = frame - static_cast<float>(currentFrame_);
 
@@ -54,7 +50,7 @@ void Velunor::Play() {
     if (!songLoaded_ || source == nullptr) return;
     currentSample_ = static_cast<float>(source->TimeSamples());
     // From the position itself: the frame of the last tick may be the end of a song just stopped.
-    currentFrame_ = static_cast<int>(currentSample_ / frameSpacing);
+    currentFrame_ = static_cast<int>(currentSample_ / clipSamplesPerFrame_);
     lastDataFrame_ = currentFrame_;
     source->Play();
     // A clip shorter than one tick may end before the clock sees it play.

@@ -20,7 +20,11 @@ float FinalBpm(const BeatTracker& tracker) {
 void PrintText(std::ostream& out, const FrameAnalyzer& analyzer) {
     const BeatTracker& tracker = analyzer.beatTracker();
     out << "frames: " << analyzer.totalFrames() << "\n";
-    out << "bpm: " << FinalBpm(tracker) << "\n";
+    if (tracker.beatIndices().empty()) {
+        out << "bpm: none (no beat found: the song is silent or has no rhythm)\n";
+    } else {
+        out << "bpm: " << FinalBpm(tracker) << "\n";
+    }
     out << "beats (" << tracker.beatIndices().size() << "):";
     for (int frame : tracker.beatIndices()) out << ' ' << frame;
     out << "\n";

@@ -94,6 +94,18 @@ TEST_F(AnalyzeTool, ClickTrackAt120BpmReports120) {
     EXPECT_NE(text.out.find("bpm: 120\n"), std::string::npos);
 }
 
+TEST_F(AnalyzeTool, SilenceReportsNoTempoAndSaysSo) {
+    const fs::path wav = dir / "silence.wav";
+    std::string error;
+    ASSERT_TRUE(engine::WriteAudioFile(wav.string(), std::vector<float>(60 * 22050, 0.0f), 1, 22050,
+                                       SF_FORMAT_WAV | SF_FORMAT_PCM_16, error));
+    const ToolRun text = Analyze(wav);
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_NE(text.out.find("frames: 1800\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("bpm: none (no beat found"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("beats (0):\n"), std::string::npos) << text.out;
+}
+
 TEST_F(AnalyzeTool, TruncatedFilesAreAnalysedAsFarAsTheyDecode) {
     struct Case {
         const char* name;
@@ -152,7 +164,8 @@ TEST_F(AnalyzeTool, CompressedFormatsDecode) {
         const fs::path file = WriteClickTrack(c.name, c.format, 3, c.rate);
         const ToolRun run = Analyze(file, "--json");
         ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.err;
-        EXPECT_NEAR(nlohmann::json::parse(run.out)["frames"].get<int>(), 3 * c.rate / 1470, 2) << c.name;
+        // 30 frames a second whatever the rate: the analysis reads every song at 44.1 kHz.
+        EXPECT_NEAR(nlohmann::json::parse(run.out)["frames"].get<int>(), 90, 2) << c.name;
         EXPECT_EQ(Lines(run.err).size(), 1u) << c.name << ": " << run.err;  // only the timings
     }
 }

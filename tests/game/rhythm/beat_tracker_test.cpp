@@ -80,13 +80,20 @@ TEST(BeatTracker, TheSameFeedGivesTheSameBeats) {
     EXPECT_EQ(tempi[0], tempi[1]);
 }
 
-TEST(BeatTracker, SilenceFindsAFiniteDefaultTempo) {
+TEST(BeatTracker, SilenceHasNoTempoAndAPauseKeepsTheTempoItHad) {
     BeatTracker tracker;
     tracker.Init(kFrameLength);
     Feed(tracker, std::vector<float>(1500, 0.0f));
-    EXPECT_EQ(tracker.currentBeatLength(), 90);  // the fallback when nothing repeats
-    ASSERT_FALSE(tracker.beatIndices().empty());
-    for (const auto& [frame, beat] : tracker.beats()) EXPECT_TRUE(std::isfinite(beat.bpm)) << frame;
+    EXPECT_EQ(tracker.currentBeatLength(), 0);
+    EXPECT_TRUE(tracker.beatIndices().empty());
+    EXPECT_EQ(tracker.NextBeat(700).bpm, 0.0f);
+
+    tracker.Init(kFrameLength);
+    std::vector<float> flux = Fixtures::PulseTrain(1500, 15);
+    flux.resize(3000, 0.0f);  // a long pause after the rhythm
+    Feed(tracker, flux);
+    EXPECT_EQ(tracker.currentBeatLength(), 60);
+    EXPECT_EQ(tracker.beats()[tracker.beatIndices().back()].bpm, 120.0f);
 }
 
 TEST(BeatTracker, NoBeatsBeforeTheFirstSearchHasRun) {

@@ -11,14 +11,15 @@
 
 namespace MX::Rhythm::Fixtures {
 
-// Interleaved samples of `frames` sample frames with a short decaying 2 kHz click every `period` sample
-// frames, starting at `first`.
-inline std::vector<float> ClickTrack(std::size_t frames, int channels, std::size_t period, std::size_t first = 0) {
+// Interleaved samples of `frames` sample frames at `rate` with a short decaying 2 kHz click every `period`
+// sample frames, starting at `first`.
+inline std::vector<float> ClickTrack(std::size_t frames, int channels, std::size_t period, std::size_t first = 0,
+                                     int rate = 44100) {
     std::vector<float> samples(frames * static_cast<std::size_t>(channels), 0.0f);
-    constexpr std::size_t kClick = 441;  // 10 ms at 44.1 kHz
+    const auto click = static_cast<std::size_t>(rate / 100);  // 10 ms
     for (std::size_t start = first; start < frames; start += period) {
-        for (std::size_t k = 0; k < kClick && start + k < frames; ++k) {
-            const double t = static_cast<double>(k) / 44100.0;
+        for (std::size_t k = 0; k < click && start + k < frames; ++k) {
+            const double t = static_cast<double>(k) / rate;
             const auto value =
                 static_cast<float>(0.8 * std::exp(-t * 400.0) * std::sin(2 * 3.141592653589793 * 2000.0 * t));
             for (int c = 0; c < channels; ++c)

@@ -46,6 +46,25 @@ TEST_F(VelunorClock, FollowsTheSourceAtItsPitchWithinHalfAFrame) {
     EXPECT_FALSE(velunor->isPlaying());
 }
 
+// Playback keeps the clip's own rate; the frames are those of the analysis, a thirtieth of a second.
+TEST_F(VelunorClock, FramesLastAThirtiethOfASecondAtEveryClipRate) {
+    for (const int rate : {8000, 22050, 96000}) {
+        SCOPED_TRACE(rate);
+        const std::size_t frames = static_cast<std::size_t>(rate) * 4;
+        velunor->setPreCalculate(true);
+        velunor->NewSong(engine::AudioClip::Create("rate", ClickTrack(frames, 2, frames / 8, 0, rate), 2, rate));
+        StepUntilLoaded();
+        EXPECT_EQ(velunor->totalFrames(), 120);
+        EXPECT_FLOAT_EQ(velunor->frameLength(), 1.0f / 30);
+        EXPECT_EQ(velunor->bpm(), 0.0f);  // not played yet
+        velunor->Play();
+        for (int step = 1; step <= 30; ++step) world.Step(1.0f / 30);
+        EXPECT_NEAR(velunor->currentSample(), static_cast<float>(rate), 2.0f);
+        EXPECT_NEAR(static_cast<float>(velunor->currentFrame()) + velunor->interpolation(), 30.0f, 0.01f);
+        velunor->Stop();
+    }
+}
+
 TEST_F(VelunorClock, TheEndIsRaisedOnceAlsoWhenASlowFrameLetsTheClipRunOut) {
     for (const bool stall : {false, true}) {
         Load(300);
