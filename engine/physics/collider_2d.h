@@ -75,6 +75,7 @@ private:
     PhysicsMaterial2D material_;
     Vector2 offset_;
     int ownLayer_ = -1;
+    bool badLayerReported_ = false;
     std::uint64_t enableCount_ = 0;
     PhysicsWorld* physics_ = nullptr;  // while registered
     b2Fixture* fixture_ = nullptr;

@@ -55,10 +55,19 @@ int NamedLayer(const PhysicsSettings2D& settings, const nlohmann::ordered_json& 
     return index;
 }
 
+// A member of the wrong kind is reported and leaves its default.
+bool IsKind(const nlohmann::ordered_json& member, bool wantObject, const char* name) {
+    if (wantObject ? member.is_object() : member.is_array()) return true;
+    Log::Error(std::string(kSettingsName) + name + (wantObject ? " must be an object" : " must be a list") +
+               ", not " + member.dump());
+    return false;
+}
+
 }  // namespace
 
 void from_json(const nlohmann::ordered_json& json, PhysicsSettings2D& settings) {
-    if (auto layers = json.find("Layers"); layers != json.end()) {
+    if (!IsKind(json, true, "the settings")) return;
+    if (auto layers = json.find("Layers"); layers != json.end() && IsKind(*layers, true, "Layers")) {
         for (const auto& [name, index] : layers->items()) {
             const int value = index.is_number_integer() ? index.get<int>() : -1;
             if (!CollisionMatrix::IsValidLayer(value)) {
@@ -68,7 +77,7 @@ void from_json(const nlohmann::ordered_json& json, PhysicsSettings2D& settings) 
             settings.layers[name] = value;
         }
     }
-    if (auto pairs = json.find("Collisions"); pairs != json.end()) {
+    if (auto pairs = json.find("Collisions"); pairs != json.end() && IsKind(*pairs, false, "Collisions")) {
         settings.matrix = CollisionMatrix::None();
         for (const auto& pair : *pairs) {
             if (!pair.is_array() || pair.size() != 2) {
@@ -80,7 +89,7 @@ void from_json(const nlohmann::ordered_json& json, PhysicsSettings2D& settings) 
             if (a >= 0 && b >= 0) settings.matrix.Set(a, b, true);
         }
     }
-    if (auto ignores = json.find("QueryIgnores"); ignores != json.end()) {
+    if (auto ignores = json.find("QueryIgnores"); ignores != json.end() && IsKind(*ignores, false, "QueryIgnores")) {
         for (const auto& name : *ignores) {
             if (const int layer = NamedLayer(settings, name); layer >= 0) settings.queryMask &= ~(LayerMask{1} << layer);
         }

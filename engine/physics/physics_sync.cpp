@@ -9,6 +9,7 @@
 #include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
 
+#include "engine/core/log.h"
 #include "engine/physics/box2d_convert.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_world.h"
@@ -81,15 +82,22 @@ void ShapeFixture(b2Shape& shape, Collider2D::Shape kind, const Collider2D::Buil
     }
 }
 
-b2Filter FilterOf(const Collider2D& collider, const CollisionMatrix& matrix) {
+}  // namespace
+
+b2Filter PhysicsWorld::FilterOf(Collider2D& collider) const {
     b2Filter filter;
     const int layer = collider.Layer();
+    if (!CollisionMatrix::IsValidLayer(layer) && !collider.badLayerReported_) {
+        collider.badLayerReported_ = true;
+        Log::Error("The collider of " + collider.GetSceneObject().Name() + " is on layer " + std::to_string(layer) +
+                       ", outside 0 to 15: it touches nothing",
+                   &collider.GetSceneObject());
+    }
+    const CollisionMatrix& matrix = settings_.matrix;
     filter.categoryBits = CollisionMatrix::IsValidLayer(layer) ? static_cast<std::uint16_t>(1u << layer) : 0;
     filter.maskBits = matrix.MaskOf(layer);
     return filter;
 }
-
-}  // namespace
 
 void PhysicsWorld::Synchronize() {
     for (Rigidbody2D* body : bodies_) {
@@ -149,7 +157,7 @@ void PhysicsWorld::SynchronizeCollider(Collider2D& collider) {
         body->SetTransform(body->GetPosition(), body->GetAngle());  // the broad-phase learns the new bounds
         if (owner) massDirty_.push_back(owner);
     }
-    const b2Filter filter = FilterOf(collider, settings_.matrix);
+    const b2Filter filter = FilterOf(collider);
     const b2Filter& current = fixture->GetFilterData();
     if (filter.categoryBits != current.categoryBits || filter.maskBits != current.maskBits) fixture->SetFilterData(filter);
     fixture->SetFriction(collider.Material().friction);
@@ -170,7 +178,7 @@ void PhysicsWorld::BuildFixture(Collider2D& collider, b2Body& body) {
     def.restitution = collider.Material().bounciness;
     def.restitutionThreshold = 0.0f;
     def.isSensor = collider.IsTrigger();
-    def.filter = FilterOf(collider, settings_.matrix);
+    def.filter = FilterOf(collider);
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
     collider.fixture_ = body.CreateFixture(&def);
     if (owner) massDirty_.push_back(owner);

@@ -19,6 +19,7 @@
 
 class b2Body;
 class b2World;
+struct b2Filter;
 
 namespace engine {
 
@@ -70,6 +71,8 @@ private:
     // Teleports the body to its transform when the transform was written since the last sync.
     static void FollowTransform(b2Body& body, const Transform& transform, Vector3& syncedPosition, float& syncedAngle);
     void SynchronizeCollider(Collider2D& collider);
+    // The category and mask of the collider's layer; a layer outside 0..15 is reported once.
+    b2Filter FilterOf(Collider2D& collider) const;
     void BuildFixture(Collider2D& collider, b2Body& body);
     void RemoveFixture(Collider2D& collider);
     void RefreshMass();

@@ -1,7 +1,8 @@
 #pragma once
 // A time scale of one object's own, on top of the world's: 1 is normal speed, 0 holds it, and
-// a negative scale plays its recorded motion backwards (see MotionRecorder2D). Any float is
-// allowed, so it can be tweened through 0 from one sign to the other.
+// a negative scale plays its recorded motion backwards. What follows it: the MotionRecorder2D
+// of the same object (the body's motion) and game code that reads the deltas here. Any float
+// is allowed, so it can be tweened through 0 from one sign to the other.
 
 #include "engine/scene/component.h"
 

@@ -62,6 +62,21 @@ TEST(CollisionMatrix, SettingsReadTheirMembersAndSkipWhatIsWrong) {
     for (const char* text : {"Wide", "Odd", "Nowhere", "[\"Enemy\"]", "7"}) {
         EXPECT_TRUE(log->Contains(text, LogLevel::Error)) << text;
     }
+
+    // Members of the wrong kind leave their defaults, so a damaged file does not stop every contact.
+    Log::SetSink(log);
+    PhysicsSettings2D odd;
+    from_json(nlohmann::ordered_json::parse(R"({"Layers": [1], "Collisions": {"a": 1}, "QueryIgnores": "Enemy"})"), odd);
+    PhysicsSettings2D notAnObject;
+    from_json(nlohmann::ordered_json::parse("[]"), notAnObject);
+    Log::SetSink(nullptr);
+    EXPECT_TRUE(odd.layers.empty());
+    EXPECT_TRUE(odd.matrix.Collides(3, 3));
+    EXPECT_EQ(odd.queryMask, kAllLayers);
+    for (const char* text : {"Layers must be an object", "Collisions must be a list", "QueryIgnores must be a list",
+                             "the settings must be an object"}) {
+        EXPECT_TRUE(log->Contains(text, LogLevel::Error)) << text;
+    }
 }
 
 TEST(CollisionMatrix, ChangingTheMatrixEndsPairsThatNoLongerTouch) {
@@ -78,6 +93,22 @@ TEST(CollisionMatrix, ChangingTheMatrixEndsPairsThatNoLongerTouch) {
     scene.Steps(2);
     EXPECT_EQ(scene.Count("field.TriggerStay:Ball"), 2);
     EXPECT_EQ(scene.Count("field.TriggerExit:Ball"), 1);
+}
+
+TEST(CollisionMatrix, ALayerBeyondTheFiltersBitsIsReportedOnceAndTouchesNothing) {
+    auto log = std::make_shared<CapturingLogSink>();
+    Log::SetSink(log);
+    PhysicsScene scene;
+    Rigidbody2D& far = scene.Ball("Far", {0, 0}, {0, 0});
+    far.GetSceneObject().SetLayer(20);
+    scene.Ball("Near", {0.5f, 0}, {0, 0});
+    scene.Listen(far.GetSceneObject(), "far");
+    scene.Steps(3);
+    Log::SetSink(nullptr);
+    EXPECT_TRUE(scene.journal.empty());
+    int reports = 0;
+    for (const LogEntry& entry : log->Entries()) reports += entry.message.find("layer 20") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(reports, 1);
 }
 
 }  // namespace
