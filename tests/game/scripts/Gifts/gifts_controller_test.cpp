@@ -158,7 +158,8 @@ TEST_F(GiftsControllerTest, AWaitingGiftBecomesReadyOnTheClockAndTakingItStartsT
     controller->TakeGift();
     EXPECT_EQ(taken, 1);
     EXPECT_FALSE(controller->HasGift());
-    EXPECT_EQ(StoredWaitingGift(), now + 2 * kHour);
+    EXPECT_EQ(store->GetString(kGiftEntry),
+              R"({"IsTaken":false,"AvailableTime":)" + std::to_string(PackLocal(now + 2 * kHour)) + "}");
 
     controller->SetGift();  // the record is no longer taken: nothing changes
     EXPECT_EQ(StoredWaitingGift(), now + 2 * kHour);
