@@ -5,7 +5,7 @@
 #include "engine/platform/graphics.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -47,8 +47,8 @@ void RenderSystem::SetGraphics(Graphics* graphics) {
 
 void RenderSystem::Add(Camera& camera) { AddOnce(cameras_, camera); }
 void RenderSystem::Remove(Camera& camera) { RemoveItem(cameras_, camera); }
-void RenderSystem::Add(SpriteRenderer& renderer) { AddOnce(renderers_, renderer); }
-void RenderSystem::Remove(SpriteRenderer& renderer) { RemoveItem(renderers_, renderer); }
+void RenderSystem::Add(Renderer& renderer) { AddOnce(renderers_, renderer); }
+void RenderSystem::Remove(Renderer& renderer) { RemoveItem(renderers_, renderer); }
 
 std::vector<Camera*> RenderSystem::Cameras() const {
     std::vector<Camera*> cameras = Live(cameras_);
@@ -67,13 +67,13 @@ void RenderSystem::DrawCamera(Graphics& graphics, Camera& camera) {
     if (pixels.width <= 0.0f || pixels.height <= 0.0f) return;
     graphics.SetClip(pixels);
     if (camera.clearFlags == CameraClearFlags::SolidColor) graphics.FillRect(pixels, camera.backgroundColor);
-    std::vector<SpriteRenderer*> visible;
-    for (SpriteRenderer* renderer : Live(renderers_)) {
+    std::vector<Renderer*> visible;
+    for (Renderer* renderer : Live(renderers_)) {
         if (renderer->IsVisibleTo(camera)) visible.push_back(renderer);
     }
     std::stable_sort(visible.begin(), visible.end(),
-                     [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
-    for (SpriteRenderer* renderer : visible) renderer->Draw(graphics, camera);
+                     [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Renderer* renderer : visible) renderer->Draw(graphics, camera);
     for (const Pass& pass : passes_) pass(graphics, &camera);
     graphics.ClearClip();
 }

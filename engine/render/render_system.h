@@ -1,8 +1,8 @@
 #pragma once
 // The world's drawing, a World service run in the Render stage. Each frame, for every enabled
-// camera from the lowest depth up: its rectangle is cleared as its clear flags say, the sprite
-// renderers on layers it shows are drawn by sorting order (ties in the order they were
-// enabled), then the passes added for cameras (the UI's canvases). Overlay passes follow
+// camera from the lowest depth up: its rectangle is cleared as its clear flags say, the
+// renderers it shows (sprites, trails, particles) are drawn by sorting order (ties in the order
+// they were enabled), then the passes added for cameras (the UI's canvases). Overlay passes follow
 // after the last camera. Without graphics (tests of logic alone) nothing is drawn.
 
 #include <functional>
@@ -15,7 +15,7 @@ namespace engine {
 
 class Camera;
 class Graphics;
-class SpriteRenderer;
+class Renderer;
 
 class RenderSystem {
 public:
@@ -37,8 +37,8 @@ public:
 
     void Add(Camera& camera);
     void Remove(Camera& camera);
-    void Add(SpriteRenderer& renderer);
-    void Remove(SpriteRenderer& renderer);
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
     std::vector<Camera*> Cameras() const;
 
 private:
@@ -49,7 +49,7 @@ private:
     Graphics* graphics_ = nullptr;
     std::vector<Pass> passes_;
     std::vector<Ref<Camera>> cameras_;
-    std::vector<Ref<SpriteRenderer>> renderers_;
+    std::vector<Ref<Renderer>> renderers_;
 };
 
 }  // namespace engine

@@ -5,17 +5,12 @@
 
 #include "engine/platform/graphics.h"
 #include "engine/render/camera.h"
-#include "engine/render/render_system.h"
 #include "engine/render/sprite_mesh.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/world.h"
 
 namespace engine {
 
 void SpriteRenderer::SetSprite(const std::string& name) { sprite_ = name.empty() ? nullptr : Sprites::Find(name); }
-
-void SpriteRenderer::OnEnable() { World::Current().Service<RenderSystem>().Add(*this); }
-void SpriteRenderer::OnDisable() { World::Current().Service<RenderSystem>().Remove(*this); }
 
 Bounds SpriteRenderer::GetBounds() const {
     const Transform& transform = GetTransform();
@@ -30,7 +25,7 @@ Bounds SpriteRenderer::GetBounds() const {
 }
 
 bool SpriteRenderer::IsVisibleTo(const Camera& camera) const {
-    if (!sprite_ || !IsActiveAndEnabled() || !camera.ShowsLayer(GetSceneObject().Layer())) return false;
+    if (!sprite_ || !Renderer::IsVisibleTo(camera)) return false;
     const Rect view = camera.WorldRect();
     const Bounds viewBounds(Vector3(view.Center().x, view.Center().y, 0.0f), Vector3(view.width, view.height, 0.0f));
     return GetBounds().Intersects2D(viewBounds);

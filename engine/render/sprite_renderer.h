@@ -8,17 +8,16 @@
 #include "engine/core/color.h"
 #include "engine/render/bounds.h"
 #include "engine/render/sprite.h"
-#include "engine/scene/component.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 
 class Camera;
 class Graphics;
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Renderer {
 public:
     Color color = Color::White();
-    int sortingOrder = 0;
 
     // An unknown name leaves no sprite (a warning, once per name), so nothing is drawn.
     void SetSprite(const std::string& name);
@@ -27,15 +26,11 @@ public:
     // The world box the sprite covers (a point at the position without a sprite).
     Bounds GetBounds() const;
     // Enabled on an active object, on a layer the camera shows, and within its view.
-    bool IsVisibleTo(const Camera& camera) const;
+    bool IsVisibleTo(const Camera& camera) const override;
     // True while some enabled camera sees it.
     bool IsVisible() const;
 
-    void Draw(Graphics& graphics, const Camera& camera) const;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void Draw(Graphics& graphics, const Camera& camera) const override;
 
 private:
     std::shared_ptr<const Sprite> sprite_;
