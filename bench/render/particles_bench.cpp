@@ -52,7 +52,7 @@ struct Scene {
             s.startSpeed = 0.5f;
             s.turbulenceStrength = 2.0f;
             s.collision = true;
-            s.manipulators.push_back({true, 1.5f});
+            s.manipulators.emplace_back().strength = 1.5f;
             s.trails.enabled = i % 2 == 0;
             systems.push_back(particles);
         }

@@ -129,8 +129,13 @@ TEST_F(ParticleDrawing, ASeededWorldReplaysItsParticlesAndManipulatorsFollowThei
         particles->settings.emissionRate = 100;
         particles->settings.lifetime = 5;
         particles->settings.turbulenceStrength = 1;
-        particles->settings.manipulators = {{true, 6.0f}, {false, -50.0f}};
-        particles->settings.manipulators[0].target = &target;
+        ParticleManipulator pull;
+        pull.strength = 6.0f;
+        pull.target = &target;
+        ParticleManipulator push;
+        push.enabled = false;
+        push.strength = -50.0f;
+        particles->settings.manipulators = {pull, push};
         for (int i = 0; i < 120; ++i) replay.Step(1.0f / 60.0f);
         std::vector<Vector2> positions;
         for (const Particle& p : particles->Simulation().Particles()) positions.push_back(p.position);
