@@ -12,14 +12,15 @@ bool QVDebug::IsDebug() {
         auto preferences = engine::Resources::Load<QVPreferences>("QVPreferences");
         return preferences && preferences->IsDebug;
     }
-    const QVContextRoot* root = QVContextRoot::Instance();
+    // Asking must not build a root: a scene without one stays without one.
+    const QVContextRoot* root = QVContextRoot::Existing();
     return root && root->IsDebug;
 }
 
 void QVDebug::Clear() { engine::Log::Clear(); }
 
 void QVDebug::LogException(const std::exception& error, const engine::SceneObject* context) {
-    if (IsDebug()) engine::Log::Exception(error, context);
+    engine::Log::Exception(error, context);
 }
 
 }  // namespace QV::Core

@@ -1,7 +1,8 @@
 #pragma once
-// The one logging entry of the framework and the game. Everything but Clear writes only in
-// debug mode (the context root's IsDebug; in the editor the QVPreferences asset's), so a
-// release run with debug off logs nothing. Framework lines read "[QV] - [Module] - Text".
+// The one logging entry of the framework and the game. Info lines are written only in debug
+// mode (the context root's IsDebug; in the editor the QVPreferences asset's); warnings, errors
+// and exceptions reach the engine's log in every run, so that a fault is never silent (the
+// error policy in engine/core/check.h). Framework lines read "[QV] - [Module] - Text".
 
 #include <exception>
 #include <string>
@@ -37,28 +38,28 @@ public:
 
     template <typename T>
     static void LogWarning(const T& message, const engine::SceneObject* context = nullptr) {
-        Write(engine::LogLevel::Warning, context, [&] { return ToLogText(message); });
+        engine::Log::Write(engine::LogLevel::Warning, ToLogText(message), context);
     }
     template <typename... Args>
     static void LogWarningFormat(std::string_view format, const Args&... args) {
-        Write(engine::LogLevel::Warning, nullptr, [&] { return Format(format, args...); });
+        engine::Log::Write(engine::LogLevel::Warning, Format(format, args...), nullptr);
     }
     template <typename... Args>
     static void LogWarningFormat(const engine::SceneObject* context, std::string_view format, const Args&... args) {
-        Write(engine::LogLevel::Warning, context, [&] { return Format(format, args...); });
+        engine::Log::Write(engine::LogLevel::Warning, Format(format, args...), context);
     }
 
     template <typename T>
     static void LogError(const T& message, const engine::SceneObject* context = nullptr) {
-        Write(engine::LogLevel::Error, context, [&] { return ToLogText(message); });
+        engine::Log::Write(engine::LogLevel::Error, ToLogText(message), context);
     }
     template <typename... Args>
     static void LogErrorFormat(std::string_view format, const Args&... args) {
-        Write(engine::LogLevel::Error, nullptr, [&] { return Format(format, args...); });
+        engine::Log::Write(engine::LogLevel::Error, Format(format, args...), nullptr);
     }
     template <typename... Args>
     static void LogErrorFormat(const engine::SceneObject* context, std::string_view format, const Args&... args) {
-        Write(engine::LogLevel::Error, context, [&] { return Format(format, args...); });
+        engine::Log::Write(engine::LogLevel::Error, Format(format, args...), context);
     }
 
     static void LogException(const std::exception& error, const engine::SceneObject* context = nullptr);

@@ -36,7 +36,7 @@ RootStatics* Statics() {
 
 QVContextRoot::~QVContextRoot() = default;
 
-QVContextRoot* QVContextRoot::Instance() {
+QVContextRoot* QVContextRoot::Existing() {
     RootStatics* statics = Statics();
     if (!statics || statics->applicationIsQuitting) return nullptr;
     std::lock_guard guard(statics->lock);
@@ -50,6 +50,14 @@ QVContextRoot* QVContextRoot::Instance() {
                 "Reopening the scene might fix it.");
         }
     }
+    return statics->instance.Get();
+}
+
+QVContextRoot* QVContextRoot::Instance() {
+    if (QVContextRoot* existing = Existing()) return existing;
+    RootStatics* statics = Statics();
+    if (!statics || statics->applicationIsQuitting) return nullptr;
+    std::lock_guard guard(statics->lock);
     if (!statics->instance) {
         engine::SceneObject& singleton = engine::World::Current().CreateObject("");
         statics->instance = singleton.AddComponent<QVContextRoot>();

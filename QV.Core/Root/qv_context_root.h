@@ -46,6 +46,8 @@ public:
     // The root of the loaded scenes, created (surviving scene loads) when there is none;
     // nullptr once the application is quitting. Re-entrant on the main thread.
     static QVContextRoot* Instance();
+    // The root of the loaded scenes when there is one; never creates one.
+    static QVContextRoot* Existing();
 
     // The one container, created on first use.
     engine::Container& Container();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/application.h"
+#include "engine/core/check.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/guard.h"
@@ -320,6 +321,7 @@ void World::RunHooks(FrameStage stage) {
 }
 
 void World::Step(float unscaledDeltaSeconds) {
+    if (!ZARVO_CHECK(!inFrame_, "World::Step inside a frame")) return;
     inFrame_ = true;
     Time::State& time = Time::MutableState();
     time.inFrame = true;

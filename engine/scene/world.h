@@ -144,6 +144,7 @@ public:
     }
     void RemoveHook(HookId id);
 
+    // One frame (see the order above); never from inside a frame.
     void Step(float unscaledDeltaSeconds);
     bool InFrame() const { return inFrame_; }
 

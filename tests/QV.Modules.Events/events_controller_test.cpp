@@ -145,11 +145,8 @@ TEST_F(EventsFixture, NoneEventsAreIgnoredByEveryAddAndRemove) {
     EXPECT_TRUE(log->Contains("Broadcasting message \" - \" but no listener found.", engine::LogLevel::Warning));
 }
 
-TEST_F(EventsFixture, TheNoListenerWarningIsForDebugModeOnly) {
+TEST_F(EventsFixture, TheNoListenerWarningIsLoggedEvenWithoutDebug) {
     root->IsDebug = false;
-    command->Broadcast(kHit, 3);
-    EXPECT_FALSE(log->Contains(kNoListener));
-    root->IsDebug = true;
     command->Broadcast(kHit, 3);
     EXPECT_TRUE(log->Contains(kNoListener, engine::LogLevel::Warning));
 }

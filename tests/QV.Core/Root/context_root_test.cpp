@@ -55,13 +55,28 @@ TEST_F(RootFixture, AScriptThatIsNoInitializationSetupRaisesAndInitializationIsN
     EXPECT_FALSE(log->Contains("[QV] - [Core] - Initialization Done"));
 }
 
-TEST_F(RootFixture, WithoutDebugNothingIsLogged) {
+TEST_F(RootFixture, WithoutDebugOnlyWarningsErrorsAndExceptionsAreLogged) {
     LoadRoot([](QVContextRoot& r) { r.IsDebug = false; });
     world.Step(0.016f);
     EXPECT_TRUE(log->Entries().empty());
-    QVDebug::LogWarning("quiet");
-    QVDebug::LogException(std::runtime_error("quiet"));
+    QVDebug::Log("quiet");
+    QVDebug::LogFormat("quiet {0}", 1);
     EXPECT_TRUE(log->Entries().empty());
+    QVDebug::LogWarning("heard");
+    QVDebug::LogErrorFormat("heard {0}", 2);
+    QVDebug::LogException(std::runtime_error("heard"));
+    EXPECT_TRUE(log->Contains("heard", engine::LogLevel::Warning));
+    EXPECT_TRUE(log->Contains("heard 2", engine::LogLevel::Error));
+    EXPECT_TRUE(log->Contains("heard", engine::LogLevel::Exception));
+}
+
+TEST(QVDebugFlag, AskingInAWorldWithoutARootBuildsNone) {
+    engine::World world;
+    engine::Scene& scene = world.Scenes().CreateScene("Empty");
+    EXPECT_FALSE(QVDebug::IsDebug());
+    QVDebug::LogWarning("no root here");
+    EXPECT_TRUE(scene.RootObjects().empty());
+    EXPECT_EQ(world.FindObjectOfType<QVContextRoot>(true), nullptr);
 }
 
 struct PacingCase {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/check.h"
+#include "engine/core/time.h"
 #include "engine/scene/world.h"
 #include "tests/engine/scene/life_recorder.h"
 
@@ -63,6 +65,17 @@ TEST(FrameStages, AHookMayAddAndRemoveHooksOfItsOwnStage) {
     EXPECT_EQ(journal, (Journal{"first"}));
     world.Step(0.01f);
     EXPECT_EQ(journal, (Journal{"first", "first", "added"}));
+}
+
+TEST(FrameStagesDeathTest, SteppingInsideAFrameIsAProgrammingError) {
+    World world;
+    world.AddHook(FrameStage::Tick, [&world] { world.Step(0.01f); });
+    if (kDebugChecks) {
+        EXPECT_DEATH(world.Step(0.01f), "World::Step inside a frame");
+    } else {
+        world.Step(0.01f);  // the inner step is refused
+        EXPECT_EQ(Time::FrameCount(), 1u);
+    }
 }
 
 }  // namespace
