@@ -26,7 +26,11 @@ std::filesystem::path CachePath(const std::filesystem::path& folder, std::string
 bool Serialize(const SongData& data, const std::filesystem::path& folder, std::string& error) {
     std::error_code code;
     std::filesystem::create_directories(folder, code);
-    if (!code) code = engine::ReplaceFileAtomically(CachePath(folder, data.name), EncodeSongData(data));
+    const std::filesystem::path file = CachePath(folder, data.name);
+    if (!code) {
+        engine::RemoveLeftoverTemporaries(file);  // of writes a crash cut short
+        code = engine::ReplaceFileAtomically(file, EncodeSongData(data));
+    }
     if (code) error = code.message();
     return !code;
 }

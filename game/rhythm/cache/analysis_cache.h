@@ -15,7 +15,8 @@ namespace MX::Rhythm {
 std::filesystem::path CachePath(const std::filesystem::path& folder, std::string_view clipName);
 
 // Writes the record as its clip's cache file in folder (made when missing): a temporary file beside it,
-// renamed over the old one, so a failed write leaves the old file whole. False with the reason in error.
+// renamed over the old one, so a failed write leaves the old file whole (temporary files that earlier
+// interrupted writes left are removed first). False with the reason in error.
 bool Serialize(const SongData& data, const std::filesystem::path& folder, std::string& error);
 
 // The record stored for the clip name; nothing when there is no file (problem empty) or when it cannot be

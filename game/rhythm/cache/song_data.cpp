@@ -9,7 +9,7 @@ std::vector<float> Copy(std::span<const float> values) { return {values.begin(),
 
 }  // namespace
 
-SongData SongData::Capture(const FrameAnalyzer& analyzer, std::string name, int length) {
+SongData SongData::Capture(const FrameAnalyzer& analyzer, std::string name, int length, SongFingerprint fingerprint) {
     SongData data;
     for (const AnalysisData* band : analyzer.Analyses()) {
         data.analyses.push_back(StoredAnalysis{band->name(), Copy(band->magnitude()), Copy(band->flux()),
@@ -21,6 +21,7 @@ SongData SongData::Capture(const FrameAnalyzer& analyzer, std::string name, int 
     data.changes.insert(analyzer.segmenter().changes().begin(), analyzer.segmenter().changes().end());
     data.name = std::move(name);
     data.length = length;
+    data.fingerprint = fingerprint;
     return data;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A finished analysis as the cache keeps it: each band's values, the beats, the changes, the song's name and
-// its length in frames. Only what a reload takes back is kept; the tracker's and the detector's working
+// A finished analysis as the cache keeps it: each band's values, the beats, the changes, the song's name,
+// its length in frames and the fingerprint of its samples. Only what a reload takes back is kept; the tracker's and the detector's working
 // state is not, since a reused analysis never runs again.
 
 #include <map>
@@ -11,6 +11,7 @@
 #include "game/rhythm/analysis/beat.h"
 #include "game/rhythm/analysis/frame_analyzer.h"
 #include "game/rhythm/analysis/onset.h"
+#include "game/rhythm/cache/song_fingerprint.h"
 
 namespace MX::Rhythm {
 
@@ -33,9 +34,15 @@ struct SongData {
     std::map<int, float> changes;          // frame -> value
     std::string name;                      // the clip's name
     int length = 0;                        // totalFrames
+    SongFingerprint fingerprint;           // of the clip's samples
+
+    // Whether this record is the analysis of that song: its name, length and fingerprint all agree.
+    bool Describes(const std::string& clipName, int frames, const SongFingerprint& song) const {
+        return name == clipName && length == frames && fingerprint == song;
+    }
 
     // The record of a finished analysis of a song of `length` frames.
-    static SongData Capture(const FrameAnalyzer& analyzer, std::string name, int length);
+    static SongData Capture(const FrameAnalyzer& analyzer, std::string name, int length, SongFingerprint fingerprint);
     // Gives the stored values back: each band of the same name, the tracker's beats and the detector's
     // changes. The analyzer must be prepared for `length` frames.
     void Restore(FrameAnalyzer& analyzer) const;

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstring>
 #include <set>
-#include <vector>
 #include <utility>
+#include <vector>
+
+#include "game/rhythm/cache/fnv_hash.h"
 
 namespace MX::Rhythm {
 namespace {
@@ -23,6 +25,12 @@ public:
     }
     void I32(std::int32_t value) { U32(static_cast<std::uint32_t>(value)); }
     void F32(float value) { U32(std::bit_cast<std::uint32_t>(value)); }
+    void U64(std::uint64_t value) {
+        U32(static_cast<std::uint32_t>(value));
+        U32(static_cast<std::uint32_t>(value >> 32));
+    }
+    // The hash of everything written so far, appended.
+    void Checksum() { U64(FnvHash(std::span(reinterpret_cast<const std::uint8_t*>(bytes_.data()), bytes_.size()))); }
     void Count(std::size_t count) { U32(static_cast<std::uint32_t>(count)); }
     void Text(const std::string& text) {
         Count(text.size());
@@ -56,6 +64,10 @@ public:
         return value;
     }
     std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
+    std::uint64_t U64() {
+        const std::uint64_t low = U32();
+        return low | static_cast<std::uint64_t>(U32()) << 32;
+    }
     float F32() {
         const float value = std::bit_cast<float>(U32());
         if (!std::isfinite(value)) Fail();
@@ -184,11 +196,20 @@ std::string EncodeSongData(const SongData& data) {
     }
     out.Text(data.name);
     out.I32(data.length);
+    out.I32(data.fingerprint.sampleRate);
+    out.I32(data.fingerprint.channels);
+    out.U64(static_cast<std::uint64_t>(data.fingerprint.frames));
+    out.U64(data.fingerprint.samples);
+    out.Checksum();
     return out.Take();
 }
 
 std::optional<SongData> DecodeSongData(std::span<const std::uint8_t> bytes) {
-    Reader in(bytes);
+    constexpr std::size_t kChecksumBytes = 8;
+    if (bytes.size() < kChecksumBytes) return std::nullopt;
+    const std::span<const std::uint8_t> body = bytes.first(bytes.size() - kChecksumBytes);
+    if (Reader(bytes.last(kChecksumBytes)).U64() != FnvHash(body)) return std::nullopt;
+    Reader in(body);
     if (!in.Magic() || in.U32() != kSongDataVersion) return std::nullopt;
     SongData data;
     for (std::size_t i = in.Count(kBandBytes); i > 0 && in.Ok(); --i) data.analyses.push_back(ReadBand(in));
@@ -210,6 +231,10 @@ std::optional<SongData> DecodeSongData(std::span<const std::uint8_t> bytes) {
     }
     data.name = in.Text();
     data.length = in.I32();
+    data.fingerprint.sampleRate = in.I32();
+    data.fingerprint.channels = in.I32();
+    data.fingerprint.frames = static_cast<std::int64_t>(in.U64());
+    data.fingerprint.samples = in.U64();
     if (!in.AtEnd() || !Consistent(data)) return std::nullopt;
     return data;
 }

@@ -84,6 +84,7 @@ void Velunor::LoadNewSong(std::shared_ptr<const engine::AudioClip> clip) {
 
     if (preCalculate_) {
         lead_ = minimumLead;
+        if (storeAnalyses_) fingerprint_ = Fingerprint(clip_->Data(), clip_->Channels(), clip_->Frequency());
         if (storeAnalyses_ && ReuseStoredAnalysis()) return;
         analyzeRoutine = StartRoutine(AsyncAnalyze(totalFrames_));
     } else {
@@ -101,7 +102,9 @@ bool Velunor::ReuseStoredAnalysis() {
         engine::Log::Warning("The stored analysis of " + clip_->Name() + " cannot be used (" + problem +
                              "): the song is analysed again");
     }
-    if (!stored || stored->length != totalFrames_) return false;
+    // Only the analysis of this very song: another of the same name and length, one whose name maps to the
+    // same file, or a record that lost a bit is analysed afresh.
+    if (!stored || !stored->Describes(clip_->Name(), totalFrames_, fingerprint_)) return false;
     stored->Restore(analyzer_);
     lastFrame_.store(totalFrames_);
     analysisDone_ = true;
@@ -151,7 +154,7 @@ void Velunor::StoreAnalysis() {
     std::string error = folder.empty() ? "no persistent data folder is set" : "";
     if (error.empty()) {
         try {
-            Serialize(SongData::Capture(analyzer_, clip_->Name(), totalFrames_), folder, error);
+            Serialize(SongData::Capture(analyzer_, clip_->Name(), totalFrames_, fingerprint_), folder, error);
         } catch (const std::exception& failure) {
             error = failure.what();
         }

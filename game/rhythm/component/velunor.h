@@ -23,6 +23,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "game/rhythm/analysis/frame_analyzer.h"
+#include "game/rhythm/cache/song_fingerprint.h"
 #include "game/rhythm/component/background_analysis.h"
 #include "game/rhythm/events/rhythm_event_provider.h"
 
@@ -159,7 +160,8 @@ private:
     engine::RoutineHandle analyzeRoutine;
     engine::RoutineHandle queueRoutine;
     float clipSamplesPerFrame_ = frameSpacing;  // the clip's sample frames in one analysis frame
-    std::shared_ptr<const AnalysisInput> input_;  // the song at the analysis rate, once the worker handed it over
+    std::shared_ptr<const AnalysisInput> input_;
+    SongFingerprint fingerprint_;  // of the clip, when analyses are stored  // the song at the analysis rate, once the worker handed it over
     int lastDataFrame_ = 0;
     std::int64_t totalSamples_ = 0;
     bool wasPlaying_ = false;  // the source played at the last tick

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/capturing_log_sink.h"
+#include "game/rhythm/cache/fnv_hash.h"
 #include "game/rhythm/cache/song_data_format.h"
 #include "tests/game/rhythm/velunor_fixture.h"
 
@@ -31,8 +32,19 @@ SongData SmallRecord() {
     data.beats = {Beat{1.5f, 120, 0}, Beat{1.5f, 120, 2}};
     data.changes = {{1, -2.5f}};
     data.name = "song";
+    data.fingerprint = SongFingerprint{44100, 2, 4410, 0x0123456789abcdefull};
     return data;
 }
+
+// The record's trailing checksum, made to match the bytes before it again, so that the checks behind it
+// are reached.
+void Reseal(std::vector<std::uint8_t>& bytes) {
+    if (bytes.size() < 8) return;
+    const std::uint64_t hash = FnvHash(std::span(bytes).first(bytes.size() - 8));
+    for (int i = 0; i < 8; ++i) bytes[bytes.size() - 8 + i] = static_cast<std::uint8_t>(hash >> (8 * i));
+}
+
+constexpr std::size_t kLengthFromEnd = 4 + 24 + 8;  // the length, the fingerprint, the checksum
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
@@ -65,6 +77,7 @@ TEST(SongDataFormat, RoundTripKeepsEveryMember) {
     EXPECT_EQ(back->changes, data.changes);
     EXPECT_EQ(back->name, "song");
     EXPECT_EQ(back->length, 3);
+    EXPECT_EQ(back->fingerprint, data.fingerprint);
     EXPECT_EQ(EncodeSongData(*back), EncodeSongData(data));
 }
 
@@ -83,8 +96,8 @@ TEST(SongDataFormat, DamagedForeignOrInconsistentBytesAreNoRecord) {
         {"cut in half", [](auto& b) { b.resize(b.size() / 2); }},
         {"bytes after the record", [](auto& b) { b.push_back(0); }},
         {"band count beyond the bytes", [](auto& b) { PutU32(b, 8, 0xFFFFFFFF); }},
-        {"length not the lists' size", [](auto& b) { PutU32(b, b.size() - 4, 4); }},
-        {"negative length", [](auto& b) { PutU32(b, b.size() - 4, 0xFFFFFFFF); }},
+        {"length not the lists' size", [](auto& b) { PutU32(b, b.size() - kLengthFromEnd, 4); }},
+        {"negative length", [](auto& b) { PutU32(b, b.size() - kLengthFromEnd, 0xFFFFFFFF); }},
         {"non-finite value", [&](auto& b) { PutU32(b, Find(b, std::bit_cast<std::uint32_t>(6.0f)), std::bit_cast<std::uint32_t>(nan)); }},
         {"onset outside the song", [](auto& b) { PutU32(b, Find(b, 5) - 8, 3); }},  // onset index before strength, rank 5
         {"a beat repeated", [](auto& b) { PutU32(b, Find(b, std::bit_cast<std::uint32_t>(120.0f)) + 4, 2); }},
@@ -98,7 +111,14 @@ TEST(SongDataFormat, DamagedForeignOrInconsistentBytesAreNoRecord) {
     for (const Case& c : cases) {
         std::vector<std::uint8_t> bytes = good;
         c.damage(bytes);
+        Reseal(bytes);
         EXPECT_FALSE(DecodeSongData(bytes)) << c.what;
+    }
+    // A single flipped bit anywhere, in a value the checks above could not tell from a good one too.
+    for (std::size_t at = 0; at < good.size(); ++at) {
+        std::vector<std::uint8_t> bytes = good;
+        bytes[at] ^= 0x10;
+        EXPECT_FALSE(DecodeSongData(bytes)) << "bit flipped at " << at;
     }
 }
 
@@ -149,6 +169,31 @@ TEST_F(VelunorCache, AStoredAnalysisIsReusedOnlyForTheSameLength) {
     EXPECT_EQ(velunor->totalFrames(), 650);
     std::string problem;
     EXPECT_EQ(Deserialize(dataDir, "song", problem)->length, 650);  // and stored over the old file
+}
+
+// A record is the analysis of one song: the same name, length and samples.
+TEST_F(VelunorCache, OnlyTheVerySameSongReusesTheStoredAnalysis) {
+    EXPECT_FALSE(LoadReused(Fixtures::ClickClip("song", 700)));
+    // Another song of the same name and length: clicks elsewhere.
+    const auto other = engine::AudioClip::Create("song", Fixtures::ClickTrack(700 * 1470, 2, 20000, 9000), 2, 44100);
+    EXPECT_FALSE(LoadReused(other));
+    EXPECT_TRUE(LoadReused(other));  // stored over the first one's record
+
+    // Two names that map to one file.
+    EXPECT_FALSE(LoadReused(Fixtures::ClickClip("a/b", 400)));
+    EXPECT_FALSE(LoadReused(Fixtures::ClickClip("a_b", 400)));
+    EXPECT_TRUE(LoadReused(Fixtures::ClickClip("a_b", 400)));
+
+    // One flipped bit.
+    const fs::path file = dataDir / "a_b.rthm";
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    in.close();
+    bytes[bytes.size() / 2] ^= 0x01;
+    std::ofstream(file, std::ios::binary) << bytes;
+    engine::ScopedLogCapture log;
+    EXPECT_FALSE(LoadReused(Fixtures::ClickClip("a_b", 400)));
+    EXPECT_TRUE(log->Contains("The stored analysis of a_b cannot be used", engine::LogLevel::Warning));
 }
 
 TEST_F(VelunorCache, ADamagedFileIsAnalysedAgainWithAWarning) {
