@@ -173,7 +173,8 @@ void PhysicsWorld::BuildFixture(Collider2D& collider, b2Body& body) {
     ShapeFixture(shape, collider.GetShape(), collider.built_);
     b2FixtureDef def;
     def.shape = &shape;
-    def.density = 1.0f;
+    // Triggers weigh nothing: a sensing ring must not move the body's centre of mass.
+    def.density = collider.IsTrigger() ? 0.0f : 1.0f;
     def.friction = collider.Material().friction;
     def.restitution = collider.Material().bounciness;
     def.restitutionThreshold = 0.0f;

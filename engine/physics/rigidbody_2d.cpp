@@ -48,7 +48,11 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     ApplyMass();
 }
 
-Vector2 Rigidbody2D::Position() const { return body_ ? FromB2(body_->GetPosition()) : GetTransform().Position().XY(); }
+// A transform written since the last sync is where the body is about to be teleported.
+Vector2 Rigidbody2D::Position() const {
+    const Vector3 written = GetTransform().Position();
+    return body_ && written == syncedPosition_ ? FromB2(body_->GetPosition()) : written.XY();
+}
 
 void Rigidbody2D::SetPosition(Vector2 position) {
     Transform& transform = GetTransform();
@@ -58,7 +62,10 @@ void Rigidbody2D::SetPosition(Vector2 position) {
     syncedPosition_ = transform.Position();
 }
 
-float Rigidbody2D::Rotation() const { return body_ ? ToDegrees(body_->GetAngle()) : physics::ZDegrees(GetTransform()); }
+float Rigidbody2D::Rotation() const {
+    const float written = physics::ZDegrees(GetTransform());
+    return body_ && written == syncedAngle_ ? ToDegrees(body_->GetAngle()) : written;
+}
 
 void Rigidbody2D::SetRotation(float degrees) {
     Transform& transform = GetTransform();

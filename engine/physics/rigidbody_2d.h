@@ -30,6 +30,7 @@ public:
     void SetBodyType(RigidbodyType2D type);
     bool IsKinematic() const { return type_ == RigidbodyType2D::Kinematic; }
 
+    // Where the body is, or where a transform write since the last step is about to put it.
     Vector2 Position() const;
     // Teleports the body and its object at once (no sweep: it does not collide on the way).
     void SetPosition(Vector2 position);
@@ -40,7 +41,8 @@ public:
     float AngularVelocity() const;  // degrees per second
     void SetAngularVelocity(float degreesPerSecond);
 
-    // The body's mass in kilograms, spread over its colliders' shapes (default 1).
+    // The body's mass in kilograms, spread over its solid colliders' shapes (triggers weigh
+    // nothing; default 1).
     float Mass() const { return mass_; }
     void SetMass(float mass);
 

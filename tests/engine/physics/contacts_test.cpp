@@ -99,6 +99,26 @@ TEST(Contacts, DisablingAColliderEndsItsContactsOnceForTheOtherSide) {
     EXPECT_EQ(scene.Count("field.TriggerEnter:Ball"), 1) << "a new overlap begins";
 }
 
+TEST(Contacts, AChildsColliderRidesItsParentsBodyAndTheBodysListenersHearIt) {
+    PhysicsScene scene;
+    Rigidbody2D& enemy = scene.Ball("Enemy", {0, 0}, {0, 0});
+    scene.Listen(enemy.GetSceneObject(), "enemy");
+    SceneObject& sense = scene.world.CreateObject("Sense");
+    sense.GetTransform().SetParent(&enemy.GetTransform());
+    sense.GetTransform().SetLocalPosition(Vector3(2, 0, 0));
+    auto* trigger = sense.AddComponent<CircleCollider2D>();
+    trigger->SetIsTrigger(true);
+    trigger->SetRadius(0.3f);
+    Rigidbody2D& player = scene.Ball("Player", {0, 2}, {0, 0}, 0.2f);
+    player.SetBodyType(RigidbodyType2D::Kinematic);
+    EXPECT_EQ(trigger->AttachedRigidbody(), &enemy);
+
+    enemy.SetAngularVelocity(90.0f / 0.5f);  // a quarter turn in 0.5 s swings the child to (0, 2)
+    scene.Steps(25);
+    EXPECT_NEAR(sense.GetTransform().Position().y, 2.0f, 0.05f) << "the child follows its parent";
+    EXPECT_EQ(scene.Count("enemy.TriggerEnter:Player"), 1) << "heard on the body's object";
+}
+
 TEST(Contacts, ABodyLongAtRestSeesTheTriggerItIsTeleportedInto) {
     PhysicsScene scene;
     SceneObject& field = scene.Box("Field", {5, 0}, {2, 2});

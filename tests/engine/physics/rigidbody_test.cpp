@@ -34,6 +34,7 @@ TEST(Rigidbody2D, TransformFollowsTheBodyAndATransformWriteTeleportsIt) {
     EXPECT_NEAR(transform.EulerAngles().z, 1.8f, 1e-3f);
 
     transform.SetPosition(Vector3(-4, -4, 3));
+    EXPECT_EQ(ball.Position(), Vector2(-4, -4)) << "the body reports the place it is about to be put at";
     scene.Steps(1);
     EXPECT_NEAR(ball.Position().x, -3.9f, 1e-5f) << "teleported, then moved one step";
     EXPECT_NEAR(ball.Velocity().x, 5.0f, 1e-5f) << "a teleport keeps the velocity";
