@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/render/particle_settings.h"
 #include "engine/render/particle_simulation.h"

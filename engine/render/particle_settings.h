@@ -3,7 +3,6 @@
 // Particles live in world space (x, y), born at the system's position within the emission
 // radius and flying out from it in a random direction.
 
-#include <cstdint>
 #include <limits>
 #include <vector>
 

@@ -113,7 +113,7 @@ void ParticleSimulation::Step(const ParticleSettings& settings, const ParticleSt
         ++i;
     }
     if (!emitting_) return;
-    const float duration = std::max(settings.duration, 1e-3f);
+    const float duration = settings.duration > 1e-3f ? settings.duration : 1e-3f;  // NaN too
     float emitTime = dt;
     cycleTime_ += dt;
     if (cycleTime_ >= duration) {
@@ -124,7 +124,10 @@ void ParticleSimulation::Step(const ParticleSettings& settings, const ParticleSt
             emitting_ = false;
         }
     }
-    toEmit_ += std::max(settings.emissionRate, 0.0f) * emitTime;
+    if (!(settings.emissionRate > 0.0f)) return;
+    // Never more than fit: a long frame must not queue a flood the limit would drop anyway.
+    const float room = static_cast<float>(std::max(settings.maxParticles - static_cast<int>(particles_.size()), 0));
+    toEmit_ = std::min(toEmit_ + settings.emissionRate * emitTime, room + 1.0f);
     const int count = static_cast<int>(toEmit_);
     toEmit_ -= static_cast<float>(count);
     Emit(settings, input.origin, count);

@@ -77,6 +77,29 @@ TEST_F(ParticleSimulationTest, ParticlesDieAtTheirLifetimeAndNeverPassTheLimit) 
     EXPECT_TRUE(simulation.Particles().empty()) << "no time, no change";
 }
 
+TEST_F(ParticleSimulationTest, OddDesignerNumbersNeitherFloodNorBreakIt) {
+    struct Case {
+        const char* label;
+        float rate, duration, dt;
+        std::size_t particles;
+    };
+    const float nan = std::nanf("");
+    const float infinity = HUGE_VALF;
+    const Case cases[] = {{"endless rate", infinity, 5, kStep, 100}, {"no rate", nan, 5, kStep, 0},
+                          {"one huge frame", 50, 5, 1000, 100},      {"no duration", 60, nan, 1, 60},
+                          {"zero duration", 60, 0, 1, 60}};
+    settings.maxParticles = 100;
+    settings.lifetime = 2000;
+    for (const Case& c : cases) {
+        settings.emissionRate = c.rate;
+        settings.duration = c.duration;
+        ParticleSimulation s(5);
+        s.Play();
+        s.Step(settings, {}, c.dt);
+        EXPECT_NEAR(static_cast<double>(s.Particles().size()), static_cast<double>(c.particles), 1.0) << c.label;
+    }
+}
+
 TEST_F(ParticleSimulationTest, ColourAndSizeFollowTheirCurvesOverLife) {
     settings.startColor = {1, 0.5f, 0, 0.8f};
     settings.colorOverLifetime = Gradient({{{1, 1, 1}, 0}}, {{1, 0}, {0, 1}});
