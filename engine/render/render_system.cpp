@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/platform/graphics.h"
+#include "engine/platform/offscreen_surface.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
@@ -60,6 +62,15 @@ void RenderSystem::Render() {
     if (!graphics_) return;
     for (Camera* camera : Cameras()) DrawCamera(*graphics_, *camera);
     for (const Pass& pass : passes_) pass(*graphics_, nullptr);
+}
+
+bool RenderSystem::RenderInto(Camera& camera, RenderTexture& texture) {
+    auto offscreen = OffscreenSurface::Create(Screen::Width(), Screen::Height());
+    if (!offscreen) return false;
+    offscreen->GetGraphics().Clear(Color::Clear());
+    DrawCamera(offscreen->GetGraphics(), camera);
+    const auto picture = offscreen->ReadPixels();
+    return picture && texture.SetPixels(ScaledTo(*picture, texture.Width(), texture.Height()));
 }
 
 void RenderSystem::DrawCamera(Graphics& graphics, Camera& camera) {

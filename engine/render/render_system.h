@@ -16,6 +16,7 @@ namespace engine {
 class Camera;
 class Graphics;
 class Renderer;
+class RenderTexture;
 
 class RenderSystem {
 public:
@@ -34,6 +35,9 @@ public:
 
     // Draws the frame now (the Render stage does this every frame).
     void Render();
+    // Draws one camera now, away from the screen, into the texture (scaled to its size); false
+    // (logged) when no offscreen picture can be made.
+    bool RenderInto(Camera& camera, RenderTexture& texture);
 
     void Add(Camera& camera);
     void Remove(Camera& camera);

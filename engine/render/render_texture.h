@@ -10,6 +10,9 @@
 
 namespace engine {
 
+// The picture scaled to width x height, nearest pixel.
+Bitmap ScaledTo(const Bitmap& picture, int width, int height);
+
 class RenderTexture {
 public:
     RenderTexture(int width, int height) : width_(width), height_(height) {}

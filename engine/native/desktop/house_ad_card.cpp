@@ -10,7 +10,7 @@
 namespace engine::native {
 namespace {
 
-const Color kNight{0.05f, 0.06f, 0.12f, 0.97f};
+const Color kNight{0.05f, 0.06f, 0.12f, 1.0f};
 const Color kPanel{0.11f, 0.13f, 0.24f, 1.0f};
 const Color kPlayer{0.25f, 0.85f, 1.0f, 1.0f};
 const Color kEnemy{1.0f, 0.33f, 0.42f, 1.0f};

@@ -56,18 +56,19 @@ ServicesListScreen& ServicesListScreen::Open(ServiceScreen screen, const Service
     Transform& shade =
         AddPanel(root.GetTransform(), "Shade", "", Color{0.02f, 0.03f, 0.07f, 0.85f}, kCentre, {0.0f, 0.0f}, {1080.0f, 1920.0f})
             .GetTransform();
-    Transform& panel = AddPanel(shade, "Panel", "RoundedBox", Color{0.11f, 0.13f, 0.24f, 1.0f}, kCentre, {0.0f, 0.0f},
-                                {900.0f, 1500.0f})
+    const int shown = std::min<int>(static_cast<int>(rows.size()), kMaxRows);
+    const float height = 520.0f + 92.0f * static_cast<float>(std::max(shown, 2));
+    Transform& panel = AddPanel(shade, "Panel", "", Color{0.11f, 0.13f, 0.24f, 1.0f}, kCentre, {0.0f, 0.0f}, {900.0f, height})
                            .GetTransform();
+    AddPanel(panel, "Accent", "", kGold, Vector2{0.5f, 1.0f}, {0.0f, -4.0f}, {900.0f, 8.0f});
     const bool scores = screen == ServiceScreen::Leaderboards;
     AddText(panel, "Title", scores ? "Best Scores" : "Achievements", 80, kGold, Vector2{0.5f, 1.0f}, {0.0f, -110.0f},
             {860.0f, 110.0f})
         .bold = true;
     if (rows.empty()) {
         AddText(panel, "Empty", scores ? "No score yet: play a run!" : "Nothing unlocked yet: keep dodging!", 46, kMuted,
-                kCentre, {0.0f, 0.0f}, {820.0f, 80.0f});
+                kCentre, {0.0f, 40.0f}, {820.0f, 80.0f});
     }
-    const int shown = std::min<int>(static_cast<int>(rows.size()), kMaxRows);
     for (int i = 0; i < shown; ++i) {
         const float y = -240.0f - 92.0f * static_cast<float>(i);
         const Color tint = i % 2 == 0 ? Color{1.0f, 1.0f, 1.0f, 0.05f} : Color{1.0f, 1.0f, 1.0f, 0.0f};

@@ -1,7 +1,5 @@
 #include "game/scripts/Models/Android/game_center_model_android.h"
 
-#include <cmath>
-
 #include "engine/native/native_services.h"
 
 namespace MX::Scripts::Models::Android {
@@ -16,22 +14,17 @@ void GameCenterModel_Android::Initialize() {
 
 void GameCenterModel_Android::Connect() {
     Service().Connect();
-    OnConnectionStateChanged().Emit(GameCenterConnectionStates::Connecting);
+    OnConnectionStateChanged().Emit(States::Connecting);
 }
 
 void GameCenterModel_Android::ActionConnectionResultReceived(bool success) {
-    gameCenterConnected_ = success;
-    OnConnectionStateChanged().Emit(success ? GameCenterConnectionStates::Connected : GameCenterConnectionStates::Disconnected);
+    ReportResult(success);
     if (success) Service().LoadAchievements();
 }
 
 float GameCenterModel_Android::AchievementProgress(const std::string& id) const {
     const auto record = Service().GetAchievement(id);
     return record && record->state == engine::native::kAchievementUnlocked ? 100.0f : 0.0f;
-}
-
-bool GameCenterModel_Android::AchievementCompleted(const std::string& id) const {
-    return std::abs(AchievementProgress(id) - 100.0f) < 0.0001f;
 }
 
 void GameCenterModel_Android::ShowLeaderboards() { Service().ShowLeaderboards(); }

@@ -1,7 +1,5 @@
 #include "game/scripts/Models/iOS/game_center_model_ios.h"
 
-#include <cmath>
-
 #include "engine/native/native_services.h"
 
 namespace MX::Scripts::Models::iOS {
@@ -9,24 +7,15 @@ namespace MX::Scripts::Models::iOS {
 engine::native::IIosGameService& GameCenterModel_iOS::Service() { return engine::native::NativeServices::Current().IosGames(); }
 
 void GameCenterModel_iOS::Initialize() {
-    authFinished_ = Service().OnAuthFinished().Connect([this](bool success) { OnAuthFinished(success); });
+    authFinished_ = Service().OnAuthFinished().Connect([this](bool success) { ReportResult(success); });
 }
 
 void GameCenterModel_iOS::Connect() {
     Service().Init();
-    OnConnectionStateChanged().Emit(GameCenterConnectionStates::Connecting);
-}
-
-void GameCenterModel_iOS::OnAuthFinished(bool success) {
-    gameCenterConnected_ = success;
-    OnConnectionStateChanged().Emit(success ? GameCenterConnectionStates::Connected : GameCenterConnectionStates::Disconnected);
+    OnConnectionStateChanged().Emit(States::Connecting);
 }
 
 float GameCenterModel_iOS::AchievementProgress(const std::string& id) const { return Service().AchievementProgress(id); }
-
-bool GameCenterModel_iOS::AchievementCompleted(const std::string& id) const {
-    return std::abs(AchievementProgress(id) - 100.0f) < 0.0001f;
-}
 
 void GameCenterModel_iOS::ShowLeaderboards() { Service().ShowLeaderboards(); }
 void GameCenterModel_iOS::ShowAchievements() { Service().ShowAchievements(); }
