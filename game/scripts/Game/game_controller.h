@@ -18,9 +18,9 @@ namespace MX::Scripts::Game {
 
 class GameController final : public IGameData, public IGameCommand, public IGameListener, public engine::Injectable {
 public:
-    using InjectConstructor =
-        engine::ConstructorArgs<QV::Modules::Settings::ISettingsCommand, Data::GameSettingsData,
-                                Generation::IGenerationCommand, QV::Modules::UI::IUICommand, QV::Modules::Ads::IAdsData>;
+    using InjectConstructor = engine::ConstructorArgs<QV::Modules::Settings::ISettingsCommand, Data::GameSettingsData,
+                                                      Generation::IGenerationCommand, QV::Modules::UI::IUICommand,
+                                                      QV::Modules::Ads::IAdsData>;
 
     GameController(std::shared_ptr<QV::Modules::Settings::ISettingsCommand> settingsCommand,
                    std::shared_ptr<Data::GameSettingsData> gameSettings,

@@ -21,7 +21,8 @@ class InputController final : public IInputData, public IInputListener, public e
 public:
     using InjectConstructor = engine::ConstructorArgs<QV::Modules::UI::IUIData, Data::GameSettingsData>;
 
-    InputController(std::shared_ptr<QV::Modules::UI::IUIData> uiData, std::shared_ptr<Data::GameSettingsData> gameSettings);
+    InputController(std::shared_ptr<QV::Modules::UI::IUIData> uiData,
+                    std::shared_ptr<Data::GameSettingsData> gameSettings);
 
     void Tick() override;
 

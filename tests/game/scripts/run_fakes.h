@@ -16,7 +16,9 @@ namespace MX::Scripts::testing {
 using QV::Modules::UI::QVMenu;
 using QV::Modules::UI::QVPopUp;
 
-class FakeUI final : public QV::Modules::UI::IUIData, public QV::Modules::UI::IUICommand, public QV::Modules::UI::IUIListener {
+class FakeUI final : public QV::Modules::UI::IUIData,
+                     public QV::Modules::UI::IUICommand,
+                     public QV::Modules::UI::IUIListener {
 public:
     std::vector<std::string> calls;
     QVMenu currentMenu;
@@ -58,9 +60,13 @@ public:
     engine::Signal<const QVMenu&>& OnMenuShown() override { return onMenuShown_; }
     engine::Signal<const QVMenu&>& OnMenuHided() override { return onMenuHided_; }
     engine::Signal<const QVMenu&>& OnMenuClosed() override { return onMenuClosed_; }
-    engine::Signal<const QVPopUp&, const std::string&, const std::string&>& OnPopUpShow() override { return onPopUpShow_; }
+    engine::Signal<const QVPopUp&, const std::string&, const std::string&>& OnPopUpShow() override {
+        return onPopUpShow_;
+    }
     engine::Signal<const QVPopUp&>& OnPopUpHide() override { return onPopUpHide_; }
-    engine::Signal<const QVPopUp&, QV::Modules::UI::PopUpEventTypes>& OnPopUpButtonClick() override { return onPopUpButtonClick_; }
+    engine::Signal<const QVPopUp&, QV::Modules::UI::PopUpEventTypes>& OnPopUpButtonClick() override {
+        return onPopUpButtonClick_;
+    }
 
 private:
     engine::Signal<> onInitializationDone_;
@@ -91,11 +97,12 @@ public:
         ids_.push_back(QV::Modules::Sounds::PlaybackId::New());
         return ids_.back();
     }
-    QV::Modules::Sounds::PlaybackId PlaySoundClipAtPosition(const QV::Modules::Sounds::QVSound& sound, engine::Vector3, bool loop) override {
+    QV::Modules::Sounds::PlaybackId PlaySoundClipAtPosition(const QV::Modules::Sounds::QVSound& sound, engine::Vector3,
+                                                            bool loop) override {
         return PlaySoundClip(sound, loop);
     }
-    QV::Modules::Sounds::PlaybackId PlaySoundClipAtPosition(const QV::Modules::Sounds::QVSound& sound, const engine::Transform&,
-                                                            bool loop) override {
+    QV::Modules::Sounds::PlaybackId PlaySoundClipAtPosition(const QV::Modules::Sounds::QVSound& sound,
+                                                            const engine::Transform&, bool loop) override {
         return PlaySoundClip(sound, loop);
     }
     void StopSoundsGroup(const QV::Modules::Sounds::QVSoundGroup&) override {}

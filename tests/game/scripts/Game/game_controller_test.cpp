@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../run_fakes.h"
 #include "QV.Modules.Settings/Controller/i_settings_command.h"
 #include "QV.Modules.Settings/Module/qv_settings_module_bindings_setup.h"
 #include "QV.Modules.Settings/Module/settings_module.h"
@@ -15,7 +16,6 @@
 #include "game/scripts/Data/game_settings_data.h"
 #include "game/scripts/Game/game_controller.h"
 #include "game/scripts/Generation/generation_interfaces.h"
-#include "../run_fakes.h"
 
 namespace MX::Scripts::Game {
 namespace {
@@ -74,7 +74,8 @@ struct GameControllerTest : ::testing::Test {
     // One start of the application: a store over the folder's file and a new controller.
     void StartApplication() {
         game.reset();
-        engine::PreferenceStore::SetCurrent(std::make_unique<engine::PreferenceStore>(std::make_unique<engine::FileBackend>(folder)));
+        engine::PreferenceStore::SetCurrent(
+            std::make_unique<engine::PreferenceStore>(std::make_unique<engine::FileBackend>(folder)));
         container = std::make_unique<engine::Container>();
         QV::Modules::Settings::QVSettingsModuleBindingsSetup().SetupBindings(*container);
         settings = container->Resolve<QV::Modules::Settings::ISettingsCommand>();
@@ -163,7 +164,8 @@ TEST_F(GameControllerTest, ScoresAreStoredAndOnlyAHigherScoreIsANewBest) {
         float bestAfter;
         bool newBest;
     };
-    for (const Case& c : {Case{12.5f, 12.5f, true}, Case{12.5f, 12.5f, false}, Case{3.0f, 12.5f, false}, Case{40.0f, 40.0f, true}}) {
+    for (const Case& c :
+         {Case{12.5f, 12.5f, true}, Case{12.5f, 12.5f, false}, Case{3.0f, 12.5f, false}, Case{40.0f, 40.0f, true}}) {
         game->GameStart();
         game->SetScore(c.score);
         game->GameOver();

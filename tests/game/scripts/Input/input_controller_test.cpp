@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../run_fakes.h"
 #include "engine/core/application.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider_2d.h"
@@ -12,7 +13,6 @@
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "game/scripts/Input/input_controller.h"
-#include "../run_fakes.h"
 
 namespace MX::Scripts::Input {
 namespace {
@@ -53,7 +53,8 @@ struct InputControllerTest : ::testing::Test {
         keys->GameMenu = QV::Modules::UI::QVMenu("Game");
         ui->Show(keys->GameMenu);
         input = std::make_shared<InputController>(ui, keys);
-        connections.push_back(input->OnTouchDown().Connect([this](bool onPlayer) { events.push_back(onPlayer ? "down on player" : "down"); }));
+        connections.push_back(input->OnTouchDown().Connect(
+            [this](bool onPlayer) { events.push_back(onPlayer ? "down on player" : "down"); }));
         connections.push_back(input->OnTouchUp().Connect([this] { events.push_back("up"); }));
         connections.push_back(input->OnBack().Connect([this] { events.push_back("back"); }));
     }
@@ -99,7 +100,7 @@ TEST_F(InputControllerTest, OnlyTheGameMenuAloneLetsTouchesThroughButTheBackKeyA
     ui->ShowAdditiveMenu(QV::Modules::UI::QVMenu("GameOver"), false);
     Press({1.0f, 2.0f});
     Input::ReportKey(engine::KeyCode::Escape, true);
-    EXPECT_EQ(Frame(), Events{});  // the back key counts when it is released
+    EXPECT_EQ(Frame(), Events{});                         // the back key counts when it is released
     EXPECT_NEAR(input->FingerPosition().y, 1.0f, 1e-3f);  // kept while input is not read
     Input::ReportKey(engine::KeyCode::Escape, false);
     EXPECT_EQ(Frame(), Events{"back"});
