@@ -138,6 +138,16 @@ TEST(Rigidbody2D, ScaledShapesFollowTheTransformScale) {
     box.GetTransform().SetEulerAngles(Vector3(0, 0, 90));
     EXPECT_NE(scene.physics.OverlapPoint({5, 0.9f}), nullptr) << "2 wide, turned upright";
     EXPECT_EQ(scene.physics.OverlapPoint({5.9f, 0}), nullptr);
+
+    SceneObject& offset = scene.world.CreateObject("Offset");
+    offset.GetTransform().SetPosition(Vector3(0, 10, 0));
+    offset.GetTransform().SetLocalScale(Vector3(2, 2, 1));
+    offset.GetTransform().SetEulerAngles(Vector3(0, 0, 90));
+    auto* circle = offset.AddComponent<CircleCollider2D>();
+    circle->SetOffset({1, 0});
+    circle->SetRadius(0.25f);
+    EXPECT_EQ(scene.physics.OverlapPoint({0, 12.4f}), circle) << "the offset is scaled and turned with the object";
+    EXPECT_EQ(scene.physics.OverlapPoint({2, 10}), nullptr);
 }
 
 }  // namespace
