@@ -32,6 +32,7 @@ std::string Usage() {
            "  --frames N         stop after N frames\n"
            "  --data-dir DIR     keep settings and data in DIR instead of the XDG folders\n"
            "  --screenshot F:P   save frame F as a PNG at P (and stop there unless --frames says otherwise)\n"
+"  --input FILE       play the scripted touches and keys in FILE (format: engine/input/input_script.h)\n"
            "  --seed N           seed the random source with N, so that a run can be replayed\n"
            "  --debug            switch on framework logging and the debug objects\n"
            "  --platform NAME    run as linux (default), android or ios\n"
@@ -77,10 +78,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
                 error = "--screenshot needs FRAME:PATH with a frame from 1, not '" + std::string(*text) + "'";
                 return std::nullopt;
             }
-        } else if (arg == "--data-dir") {
+        } else if (arg == "--data-dir" || arg == "--input") {
             auto text = value();
             if (!text) return std::nullopt;
-            line.dataDir = std::string(*text);
+            (arg == "--input" ? line.inputScript : line.dataDir) = std::string(*text);
         } else if (arg == "--platform") {
             auto text = value();
             if (!text) return std::nullopt;

@@ -19,6 +19,7 @@ struct CommandLine {
     bool headless = false;
     std::uint64_t frames = 0;  // 0: until quit
     std::string dataDir;       // empty: the XDG folders
+    std::string inputScript;   // empty: no scripted input
     bool debug = false;
     engine::RuntimePlatform platform = engine::RuntimePlatform::LinuxPlayer;
     std::optional<ScreenshotRequest> screenshot;

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/files/folder_lock.h"
+#include "engine/input/input_script.h"
 #include "engine/platform/display.h"
 #include "engine/prefs/file_backend.h"
 #include "engine/prefs/preference_store.h"
@@ -38,6 +39,14 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    std::optional<engine::InputScript> inputScript;
+    if (!line->inputScript.empty()) {
+        inputScript = engine::InputScript::Load(line->inputScript, error);
+        if (!inputScript) {
+            std::fprintf(stderr, "zarvo: %s\n", error.c_str());
+            return 2;
+        }
+    }
     if (line->seed) engine::Random::InitState(*line->seed);
     const bool headless = line->headless || engine::Display::NoDisplayAvailable();
     if (headless && !line->headless) engine::Log::Info("No display found: running headless");
@@ -76,6 +85,11 @@ int main(int argc, char** argv) {
     MX::Scene::CheckStartUpNames(world);
     engine::FrameLoopOptions loopOptions;
     loopOptions.maxFrames = line->frames;
+    if (inputScript) {
+        loopOptions.beforeInput = [&inputScript, &display](std::uint64_t frame) {
+            inputScript->Feed(frame, static_cast<float>(display->LogicalHeight()));
+        };
+    }
     if (const auto& shot = line->screenshot) {
         // The request is made one frame ahead: the shot is taken as that frame is presented.
         if (loopOptions.maxFrames == 0) loopOptions.maxFrames = shot->frame;

@@ -36,6 +36,7 @@ void FrameLoop::Run() {
         if (events.quitRequested) Application::Quit();
         if (Application::MutableState().quitRequested) break;
 
+        if (options_.beforeInput) options_.beforeInput(frame + 1);
         Input::BeginFrame();
         const float delta = display_.IsHeadless() ? options_.headlessDelta : static_cast<float>(frameStart - last);
         last = frameStart;

@@ -15,6 +15,9 @@ struct FrameLoopOptions {
     // Stop after this many frames; 0 runs until the application quits.
     std::uint64_t maxFrames = 0;
     float headlessDelta = 1.0f / 60.0f;
+    // Called before each frame reads its input, with the number of the frame to come (1 first):
+    // scripted input reports its events here.
+    std::function<void(std::uint64_t frame)> beforeInput;
     // Called after each frame's Step with the number of frames completed (screenshots and the like).
     std::function<void(std::uint64_t frame)> afterFrame;
 };
