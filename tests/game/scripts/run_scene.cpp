@@ -269,7 +269,9 @@ void RunScene::BuildMain() {
     player_->SetTag(Tags::Player);
     player_->SetLayer(Layers::Player);
     player_->GetTransform().SetPosition({0, -6, 0});
-    player_->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    // Dynamic, though it is only ever teleported: a trigger meets a body only when one of the two
+    // is dynamic, and the enemy is kinematic while it rewinds or stands frozen.
+    player_->AddComponent<engine::Rigidbody2D>();
     player_->AddComponent<engine::CircleCollider2D>()->SetRadius(0.4f);
     player_->AddComponent<PlayerStandIn>();
 

@@ -8,6 +8,7 @@
 #include "../run_scene.h"
 #include "engine/physics/contact_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/timecontrol/local_time_scale.h"
 #include "game/scripts/Enemy/enemy_base_view.h"
 
 namespace MX::Scripts::Enemy {
@@ -123,6 +124,19 @@ TEST_F(EnemyBodyTest, ADuplicateLivesItsLifetimeAndItsSubscriptionEndsWithIt) {
     }
     EXPECT_EQ(run.sounds->Count("Enemy/DuplicateGone"), 5);
     EXPECT_EQ(run.GameListener().OnGameOver().ListenerCount(), listeners);
+}
+
+TEST_F(EnemyBodyTest, ARewindingOrFrozenEnemyStillEndsTheRun) {
+    run.Start();
+    TutorialDone();
+    run.PlacePlayer(testing::kOffField);
+    run.GameCommand().GameStart();
+    auto* time = run.EnemyView().GetSceneObject().GetComponent<engine::LocalTimeScale>();
+    run.Seconds(1.0f);
+    time->SetTimeScale(-1.0f);  // replaying its motion backwards, the body moves kinematically
+    run.Seconds(0.3f);
+    run.PlayerOntoEnemy();
+    EXPECT_TRUE(run.RunUntil([&] { return !run.GameData().GameIsRunning(); }, 0.2f));
 }
 
 }  // namespace

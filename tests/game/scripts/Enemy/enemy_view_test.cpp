@@ -192,5 +192,27 @@ TEST_F(EnemyViewTest, AGameOverHidesTheEnemyAtItsStartAndReportsEndlessRunsOnly)
     EXPECT_EQ(journal->events, std::vector<std::string>{"Game Over Score=12.5 Enemy Type=Invisibler"});
 }
 
+TEST_F(EnemyViewTest, ATypeWithoutARecordKeepsTheLookAndSpeedAndPlaysItsMechanicWithoutASound) {
+    auto journal = std::make_shared<AnalyticsJournal>();
+    engine::Analytics::SetSink(journal);
+    *run.generation = testing::QuickGeneration({EnemyTypes::Invisibler}, 4.0f);
+    Start();
+    run.Settings().SetBool(run.keys->TutorialDoneSetting, true);
+    run.GenerationCommand().GenerateNewEnemy(EnemyTypes::Duplicator);  // not configured
+    EXPECT_FLOAT_EQ(run.EnemyView().GetTransform().LocalScale().x, 1.0f);
+    run.PlacePlayer(testing::kOffField);
+    run.GameCommand().GameStart();
+    const float speed = run.EnemyData().EnemySpeed();
+    run.Seconds(3.0f);
+    EXPECT_EQ(run.sounds->Count("Enemy/Switch"), 1);
+    EXPECT_EQ(run.sounds->Count(""), 1);  // the duplicator's copy, with the empty sound key
+    EXPECT_FLOAT_EQ(run.EnemyData().EnemySpeed(), speed);  // no record to follow: the speed is kept
+    run.GameCommand().PauseScore();
+    run.GameData().SetScore(3.0f);
+    run.GameCommand().GameOver();
+    engine::Analytics::SetSink(nullptr);
+    EXPECT_EQ(journal->events, std::vector<std::string>{"Game Over Score=3 Enemy Type=None"});
+}
+
 }  // namespace
 }  // namespace MX::Scripts::Enemy
