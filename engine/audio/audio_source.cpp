@@ -45,6 +45,10 @@ bool AudioSource::IsPlaying() const {
     return WithVoice([](const Voice& voice) { return voice.IsPlaying(); });
 }
 
+bool AudioSource::IsScheduled() const {
+    return WithVoice([](const Voice& voice) { return voice.GetState() == Voice::State::Scheduled; });
+}
+
 bool AudioSource::ReachedEnd() const {
     return WithVoice([](const Voice& voice) { return voice.ReachedEnd(); });
 }

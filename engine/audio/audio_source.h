@@ -35,6 +35,8 @@ public:
 
     // Playing, or waiting for its scheduled start.
     bool IsPlaying() const;
+    // Waiting for its scheduled start: not sounding yet.
+    bool IsScheduled() const;
     // True when the source stopped because its clip ran out (not looping), as opposed to a Stop, until
     // the next Play or Stop.
     bool ReachedEnd() const;
