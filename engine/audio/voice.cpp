@@ -61,16 +61,22 @@ double Voice::Step(int outputRate) const {
     return static_cast<double>(pitch_) * clip_->Frequency() / static_cast<double>(outputRate);
 }
 
-float Voice::SampleAt(double frame, int c) const {
+void Voice::AddFrame(float* out, int channels, float level) const {
     const auto data = clip_->Data();
     const std::int64_t width = clip_->Channels();
-    const std::int64_t channel = std::min<std::int64_t>(c, width - 1);
-    const auto first = static_cast<std::int64_t>(frame);
+    const auto first = static_cast<std::int64_t>(position_);
     std::int64_t next = first + 1;
     if (next >= clip_->Samples()) next = loop_ ? 0 : -1;
-    const float a = data[static_cast<std::size_t>(first * width + channel)];
-    const float b = next < 0 ? 0.0f : data[static_cast<std::size_t>(next * width + channel)];
-    return a + (b - a) * static_cast<float>(frame - static_cast<double>(first));
+    const auto t = static_cast<float>(position_ - static_cast<double>(first));
+    const float* a = data.data() + first * width;
+    const float* b = next < 0 ? nullptr : data.data() + next * width;
+    for (int c = 0; c < channels; ++c) {
+        // Output channels past the clip's fold onto its last one.
+        const std::int64_t channel = std::min<std::int64_t>(c, width - 1);
+        const float from = a[channel];
+        const float to = b ? b[channel] : 0.0f;
+        out[c] += level * (from + (to - from) * t);
+    }
 }
 
 void Voice::Move(double frames) {
@@ -111,9 +117,7 @@ void Voice::Render(std::span<float> out, int channels, int outputRate, std::int6
     const auto span = static_cast<float>(std::max<std::int64_t>(frames - begin, 1));
     for (std::int64_t i = begin; i < frames && state_ == State::Playing; ++i) {
         const float level = from + (target - from) * (static_cast<float>(i - begin + 1) / span);
-        for (int c = 0; c < channels; ++c) {
-            out[static_cast<std::size_t>(i * channels + c)] += level * SampleAt(position_, c);
-        }
+        AddFrame(out.data() + i * channels, channels, level);
         Move(step);
     }
     appliedLevel_ = target;

@@ -57,8 +57,9 @@ public:
 private:
     // Source frames moved per output frame.
     double Step(int outputRate) const;
-    // The clip's channel c (folded onto its last channel) at a fractional frame, linearly interpolated.
-    float SampleAt(double frame, int c) const;
+    // Adds the clip at the current fractional position, linearly interpolated, times level, to one
+    // output frame of `channels` samples.
+    void AddFrame(float* out, int channels, float level) const;
     void Move(double frames);
     // Starts a scheduled voice whose time falls before `end`; returns the output frame it starts at.
     double StartIfDue(double from, double end);
