@@ -76,14 +76,16 @@ void QVMusicModel::Play(double delay, double dspNow) {
 }
 
 engine::Routine QVMusicModel::WaitForStart(double startDsp) {
-    co_await engine::WaitUntil([startDsp] { return DspNow() >= startDsp; });
+    engine::WaitUntil started([startDsp] { return DspNow() >= startDsp; });
+    co_await started;
     state = QVMusicStates::Playing;
     StartFades(startDsp);
 }
 
 engine::Routine QVMusicModel::WaitThenStop(double dspStart) {
     const double fadeStart = dspStart + length - std::min(static_cast<double>(fadeOut), length);
-    co_await engine::WaitUntil([fadeStart] { return DspNow() >= fadeStart; });
+    engine::WaitUntil fadeTime([fadeStart] { return DspNow() >= fadeStart; });
+    co_await fadeTime;
     KillFade();
     fadeTween = FadeVolume(*playingAudioSource, 0.0f, fadeOut);
 }

@@ -53,7 +53,8 @@ engine::Routine QVPlaylistModel::Run() {
         if (musicQueue.empty()) {
             if (!loop) {
                 const double end = start + playingMusic->Length();
-                co_await engine::WaitUntil([end] { return DspNow() >= end; });
+                engine::WaitUntil ended([end] { return DspNow() >= end; });
+                co_await ended;
                 StopTracks();
                 co_return;
             }
@@ -73,7 +74,8 @@ engine::Routine QVPlaylistModel::Run() {
         next->Play(remaining, clock.dspTime);
         delayedMusic = next;
         const double startsAt = clock.dspTime + remaining;
-        co_await engine::WaitUntil([startsAt] { return DspNow() >= startsAt; });
+        engine::WaitUntil successorStarted([startsAt] { return DspNow() >= startsAt; });
+        co_await successorStarted;
         playingMusic = next;
         delayedMusic = nullptr;
         start = startsAt;
