@@ -8,8 +8,6 @@
 
 namespace MX::Scene {
 
-inline constexpr std::array<std::string_view, 1> kModulesNotBuiltYet = {
-    "QV.Modules.Music.QVMusicModuleBindingsSetup",
-};
+inline constexpr std::array<std::string_view, 0> kModulesNotBuiltYet = {};
 
 }  // namespace MX::Scene

@@ -110,13 +110,20 @@ Signal RocketSpawn() {
     return Finish(out, 0.8f);
 }
 
-// A rocket takes off: a bright rising saw and hiss.
+// Rockets being launched, looped for the whole salvo: an engine roar pulsing ten times a second, 1.2 s
+// with every tone and the pulse a whole number of cycles, so the loop has no seam.
 Signal RocketLaunch() {
     Noise noise(32);
-    Signal out = Render({Wave::Saw, 200, 1400}, 0.35, Envelope{0.01f, 0.2f, 0.0f, 0.06f}, 0.6f);
-    LowPass(out, 3000);
-    MixAt(out, RenderNoise(noise, 0.4, Envelope{0.01f, 0.15f, 0.0f, 0.08f}, 3000, 9000), 0, 0.6f);
-    return Finish(out, 0.8f);
+    const Envelope held{0.0f, 1.0f, 1.0f, 0.0f};
+    Signal out(Frames(1.2), 0.0f);
+    MixAt(out, RenderNoise(noise, 1.2, held, 1800, 1800), 0, 0.8f, true);
+    MixAt(out, Render({Wave::Saw, 75, 75}, 1.2, held), 0, 0.25f, true);
+    MixAt(out, Render({Wave::Triangle, 600, 600}, 1.2, held), 0, 0.08f, true);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        out[i] *= static_cast<float>(0.7 + 0.3 * std::sin(6.2831853 * 10 * t));
+    }
+    return Finish(out, 0.6f);
 }
 
 // The player is hit: a harsh falling zap.
@@ -139,10 +146,17 @@ Signal RocketDestroy() {
     return Finish(out, 0.9f);
 }
 
-// One count of the revive offer: a clean beep.
+// The revive offer's five seconds: a tick each second, higher as time runs out, then a low last tone.
 Signal ReviveCounter() {
-    Signal out = Render({Wave::Sine, 988, 988}, 0.16, Envelope{0.003f, 0.08f, 0.0f, 0.03f});
-    MixAt(out, Render({Wave::Square, 988, 988, 0.25f}, 0.05, Pluck(0.02f)), 0, 0.2f);
+    Signal out(Frames(5.0), 0.0f);
+    const int notes[] = {81, 83, 85, 86, 88};
+    for (int i = 0; i < 5; ++i) {
+        const float hz = NoteHz(notes[i]);
+        MixAt(out, Render({Wave::Sine, hz, hz}, 0.16, Envelope{0.003f, 0.07f, 0.0f, 0.03f}), i, 0.8f);
+        MixAt(out, Render({Wave::Square, hz, hz, 0.25f}, 0.05, Pluck(0.02f)), i, 0.15f);
+        MixAt(out, Render({Wave::Triangle, hz / 2, hz / 2}, 0.12, Pluck(0.05f)), i + 0.5, 0.25f);  // the tock
+    }
+    MixAt(out, Render({Wave::Triangle, NoteHz(57), NoteHz(52)}, 0.4, Envelope{0.005f, 0.2f, 0.0f, 0.1f}), 4.55, 0.6f);
     return Finish(out, 0.7f);
 }
 

@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "QV.Core/Root/qv_context_root.h"
+#include "QV.Modules.Music/Controller/qv_music_controller.h"
+#include "QV.Modules.Music/Interactive/qv_interactive_music_controller.h"
 #include "QV.Modules.Settings/Controller/i_settings_command.h"
+#include "QV.Modules.Sounds/Controller/sound_controller.h"
 #include "app/type_registration.h"
 #include "game/scene/main_scene.h"
 #include "game/scripts/Data/game_settings_data.h"
@@ -75,6 +78,14 @@ struct GameStart {
                 container);
             ExpectOneController<MusicMode::MusicModeController, MusicMode::IMusicModeData, MusicMode::IMusicModeCommand,
                                 MusicMode::IMusicModeListener>(container);
+            namespace Audio = QV::Modules::Sounds;
+            namespace Music = QV::Modules::Music;
+            ExpectOneController<Audio::SoundController, Audio::ISoundData, Audio::ISoundCommand, Audio::ISoundListener>(
+                container);
+            ExpectOneController<Music::QVMusicController, Music::IQVMusicData, Music::IQVMusicCommand,
+                                Music::IQVMusicListener>(container);
+            ExpectOneController<Music::QVInteractiveMusicController, Music::IQVInteractiveMusicData,
+                                Music::IQVInteractiveMusicCommand, Music::IQVInteractiveMusicListener>(container);
             const auto gameSettings = container.Resolve<Data::GameSettingsData>();
             isFirstRun = container.Resolve<QV::Modules::Settings::ISettingsCommand>()->GetBool(gameSettings->IsFirstRunSetting);
             world.NotifyQuit();
