@@ -3,11 +3,15 @@
 // state (with a hand-set clock and running flag), the themes, the player position, the UI and
 // the sounds. Views added with Add() are injected on the next Frame().
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "QV.Core/Root/qv_context_root.h"
+#include "QV.Modules.Pools/pools_interfaces.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "engine/core/time.h"
 #include "game/scripts/Data/game_settings_data.h"
 #include "game/scripts/Game/game_interfaces.h"
@@ -71,6 +75,68 @@ struct FakeThemes final : Themes::IThemesData, Themes::IThemesListener {
     engine::Signal<engine::Color>& OnBackgroundColorChange() override { return onBackground; }
 };
 
+// Pools that behave like the real ones towards their instances (a despawned instance is told
+// OnDespawned and deactivated; a spawn reuses an idle instance of the template, else makes
+// one) and note every call.
+class FakePlayfieldPools final : public QV::Modules::Pools::IPoolsCommand {
+public:
+    using IPoolsCommand::Spawn;
+    std::vector<std::string> calls;
+
+    void SwitchModel(std::shared_ptr<QV::Modules::Pools::IPoolsModel>) override {}
+    engine::Transform* Spawn(const QV::Modules::Pools::QVPrefab& prefab, engine::Vector3 position, engine::Quaternion rotation,
+                             engine::Transform* parent) override {
+        // Here a prefab "Pool/Entry" is made from the template named Entry.
+        const std::string& name = prefab.Name();
+        calls.push_back("Spawn " + name);
+        return Spawn(engine::ObjectTemplate{name.substr(name.rfind('/') + 1)}, position, rotation, parent);
+    }
+    engine::Transform* Spawn(const engine::ObjectTemplate& objectTemplate, engine::Vector3 position, engine::Quaternion,
+                             engine::Transform*) override {
+        engine::SceneObject* object = nullptr;
+        for (engine::SceneObject* idle : idle_[objectTemplate.name]) {
+            if (!idle->IsDestroyed()) object = idle;
+        }
+        std::erase(idle_[objectTemplate.name], object);
+        if (!object) object = engine::World::Current().Instantiate(objectTemplate);
+        if (!object) return nullptr;
+        spawned_[object] = objectTemplate.name;
+        object->GetTransform().SetPosition(position);
+        object->SetActive(true);
+        for (auto* view : object->GetComponentsInChildren<QV::Core::QVViewBase>(true)) {
+            view->ExternalInject();
+            view->OnSpawned();
+        }
+        return &object->GetTransform();
+    }
+    engine::Transform* Spawn(const QV::Modules::Pools::QVPool&, QV::Modules::Pools::VariativePrefabsTypes, engine::Vector3,
+                             engine::Quaternion, engine::Transform*) override {
+        return nullptr;
+    }
+    void Despawn(engine::SceneObject* object, bool reset) override {
+        calls.push_back("Despawn " + object->Name());
+        auto found = spawned_.find(object);
+        if (found == spawned_.end()) return;
+        idle_[found->second].push_back(object);
+        spawned_.erase(found);
+        for (auto* view : object->GetComponentsInChildren<QV::Core::QVViewBase>(true)) view->OnDespawned();
+        object->SetActive(false);
+        if (reset) object->GetTransform().SetPosition(engine::Vector3::Zero());
+    }
+    void Despawn(engine::Transform* transform, bool reset) override { Despawn(&transform->Owner(), reset); }
+    void DespawnGroup(bool, std::span<engine::Transform* const>) override {}
+    void DespawnGroup(bool, std::span<engine::SceneObject* const>) override {}
+    void DespawnAll(const QV::Modules::Pools::QVPrefab&, bool) override {}
+    void DespawnAll(bool, std::span<const QV::Modules::Pools::QVPrefab>) override {}
+    void CleanUpSpawnedDictionary() override {}
+
+    bool IsSpawned(const engine::SceneObject& object) const { return spawned_.count(&object) > 0; }
+
+private:
+    std::map<const engine::SceneObject*, std::string> spawned_;
+    std::map<std::string, std::vector<engine::SceneObject*>> idle_;
+};
+
 struct PlayfieldFixture : QV::Core::testing::RootFixture {
     std::shared_ptr<FakeGameState> game = std::make_shared<FakeGameState>();
     std::shared_ptr<FakeThemes> themes = std::make_shared<FakeThemes>();
@@ -78,6 +144,7 @@ struct PlayfieldFixture : QV::Core::testing::RootFixture {
     std::shared_ptr<FakeUI> ui = std::make_shared<FakeUI>();
     std::shared_ptr<FakeSounds> sounds = std::make_shared<FakeSounds>();
     std::shared_ptr<Data::GameSettingsData> keys = std::make_shared<Data::GameSettingsData>();
+    std::shared_ptr<FakePlayfieldPools> pools = std::make_shared<FakePlayfieldPools>();
 
     void SetUp() override {
         RootFixture::SetUp();
@@ -89,6 +156,7 @@ struct PlayfieldFixture : QV::Core::testing::RootFixture {
         c.Bind<QV::Modules::UI::IUIData, QV::Modules::UI::IUIListener>().FromInstance(ui);
         c.Bind<QV::Modules::Sounds::ISoundCommand>().FromInstance(sounds);
         c.Bind<Data::GameSettingsData>().FromInstance(keys);
+        c.Bind<QV::Modules::Pools::IPoolsCommand>().FromInstance(pools);
     }
 
     // One frame of `seconds` (the fixed steps it holds run too).
