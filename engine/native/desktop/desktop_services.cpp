@@ -50,10 +50,9 @@ bool OpenInBrowser(const std::string& https) {
 
 void NativeServices::InstallDesktopServices(World&) {
     adNetwork_ = std::make_shared<HouseAdNetwork>();
-    const std::filesystem::path data = Application::PersistentDataPath().empty()
-                                           ? std::filesystem::path()
-                                           : std::filesystem::path(Application::PersistentDataPath());
-    auto games = std::make_shared<LocalGameServices>(data / "game-services.json", dispatcher_,
+    const std::string& data = Application::PersistentDataPath();
+    const std::filesystem::path file = data.empty() ? std::filesystem::path() : std::filesystem::path(data) / "game-services.json";
+    auto games = std::make_shared<LocalGameServices>(file, dispatcher_,
                                                      [](ServiceScreen screen, const ServiceRows& rows) {
                                                          ServicesListScreen::Open(screen, rows);
                                                      });

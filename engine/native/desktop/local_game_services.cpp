@@ -21,6 +21,7 @@ LocalGameServices::LocalGameServices(std::filesystem::path file, MainThreadDispa
 }
 
 void LocalGameServices::Load() {
+    if (file_.empty()) return;
     std::string bytes;
     const std::error_code read = ReadWholeFile(file_, bytes, kFileLimit);
     if (read == std::errc::no_such_file_or_directory) return;
@@ -42,6 +43,7 @@ void LocalGameServices::Load() {
 }
 
 void LocalGameServices::Save() const {
+    if (file_.empty()) return;
     nlohmann::json json = {{"scores", scores_}, {"achievements", achievements_}};
     std::error_code error;
     std::filesystem::create_directories(file_.parent_path(), error);

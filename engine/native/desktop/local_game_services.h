@@ -4,7 +4,8 @@
 // always succeeds, reported on the next frame through the dispatcher. Submitting a score keeps
 // the best value; an achievement keeps its highest progress (unlocking is 100 percent); reset
 // clears the file. Every change is written at once, atomically. A damaged file is kept aside
-// as "<file>.bad", reported, and the services start afresh. "Show" asks the overlay to list
+// as "<file>.bad", reported, and the services start afresh. Without a file (no data folder,
+// as in tests) everything is kept in memory only. "Show" asks the overlay to list
 // the scores or the achievements.
 //
 //   {"scores": {"best_scores": 120}, "achievements": {"not_bad": 100.0}}

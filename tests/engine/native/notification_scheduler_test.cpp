@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "engine/core/capturing_log_sink.h"
+#include "engine/native/desktop/libnotify_poster.h"
 #include "engine/native/desktop/notification_scheduler.h"
+#include "native_test_support.h"
 
 namespace engine::native {
 namespace {
@@ -52,6 +57,29 @@ TEST_F(SchedulerTest, CancelledNotificationsAreNeverPosted) {
     Advance(100);
     EXPECT_TRUE(poster->posted.empty());
     EXPECT_EQ(scheduler.Schedule("Zarvo", "month", 1), 4);  // ids keep counting
+}
+
+
+TEST(LibnotifyPoster, WithoutASessionBusItSaysSoOnceAndShowsNothing) {
+    testing::TempFolder runtime;  // no "bus" socket in it
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+    const std::string savedAddress = address ? address : "", savedRuntime = runtimeDir ? runtimeDir : "";
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    setenv("XDG_RUNTIME_DIR", runtime.path.c_str(), 1);
+    ScopedLogCapture log;
+    LibnotifyPoster poster;
+    EXPECT_FALSE(poster.Post("Zarvo", "Your gift is ready"));
+    EXPECT_FALSE(poster.Post("Zarvo", "Come back"));
+    int notes = 0;
+    for (const auto& entry : log->Entries()) notes += entry.message.find("Desktop notifications are off") != std::string::npos;
+    EXPECT_EQ(notes, 1);
+    if (address) setenv("DBUS_SESSION_BUS_ADDRESS", savedAddress.c_str(), 1);
+    if (runtimeDir) {
+        setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
+    } else {
+        unsetenv("XDG_RUNTIME_DIR");
+    }
 }
 
 }  // namespace
