@@ -30,9 +30,10 @@ void AdsController::SwitchModule(std::shared_ptr<IAdsModel> model) {
     for (auto& connection : forwarding_) connection.Disconnect();
     adsModel_ = std::move(model);
     adsModel_->Initialize();
-    forwarding_ = {Forward(adsModel_->OnRewardedCallback(), onRewarded_),
-                   Forward(adsModel_->OnInterstitialCallback(), onInterstitial_),
-                   Forward(adsModel_->OnBannerCallback(), onBanner_), Forward(adsModel_->OnVideoCallback(), onVideo_)};
+    forwarding_ = {Forward(adsModel_->OnRewardedCallback(), OnRewardedCallback()),
+                   Forward(adsModel_->OnInterstitialCallback(), OnInterstitialCallback()),
+                   Forward(adsModel_->OnBannerCallback(), OnBannerCallback()),
+                   Forward(adsModel_->OnVideoCallback(), OnVideoCallback())};
 }
 
 }  // namespace QV::Modules::Ads

@@ -11,7 +11,7 @@
 
 namespace QV::Modules::Ads {
 
-class AdsController final : public IAdsData, public IAdsCommand, public IAdsListener, public engine::Injectable {
+class AdsController final : public IAdsData, public IAdsCommand, public AdsCallbacksOf<IAdsListener>, public engine::Injectable {
 public:
     void Inject(engine::Injector& in) override;
     void Initialize();
@@ -34,16 +34,7 @@ public:
     void ShowVideo() override { adsModel_->ShowVideo(); }
     void ShowRewarded() override { adsModel_->ShowRewarded(); }
 
-    AdsCallback& OnRewardedCallback() override { return onRewarded_; }
-    AdsCallback& OnInterstitialCallback() override { return onInterstitial_; }
-    AdsCallback& OnBannerCallback() override { return onBanner_; }
-    AdsCallback& OnVideoCallback() override { return onVideo_; }
-
 private:
-    AdsCallback onRewarded_;
-    AdsCallback onInterstitial_;
-    AdsCallback onBanner_;
-    AdsCallback onVideo_;
     std::shared_ptr<const AdsModule> adsModule_;
     std::shared_ptr<IAdsModel> adsModel_;
     std::array<engine::Connection, 4> forwarding_;  // the current model's four lists to ours

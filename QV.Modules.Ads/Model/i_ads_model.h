@@ -38,8 +38,9 @@ public:
     virtual void ShowRewarded() = 0;
 };
 
-// The four callback lists every model carries.
-class AdsModelCallbacks : public IAdsModel {
+// The four callback lists, for a model (AdsModelCallbacks) and for the service's listeners.
+template <typename Interface>
+class AdsCallbacksOf : public Interface {
 public:
     AdsCallback& OnRewardedCallback() override { return onRewarded_; }
     AdsCallback& OnInterstitialCallback() override { return onInterstitial_; }
@@ -52,5 +53,7 @@ private:
     AdsCallback onBanner_;
     AdsCallback onVideo_;
 };
+
+using AdsModelCallbacks = AdsCallbacksOf<IAdsModel>;
 
 }  // namespace QV::Modules::Ads
