@@ -34,6 +34,7 @@ std::string Usage() {
            "  --screenshot F:P   save frame F as a PNG at P (and stop there unless --frames says otherwise)\n"
 "  --input FILE       play the scripted touches and keys in FILE (format: engine/input/input_script.h)\n"
            "  --seed N           seed the random source with N, so that a run can be replayed\n"
+           "  --draw-every-frame draw every headless frame, not only the captured ones\n"
            "  --debug            switch on framework logging and the debug objects\n"
            "  --platform NAME    run as linux (default), android or ios\n"
            "  --help             show this help\n"
@@ -55,6 +56,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
             line.headless = true;
         } else if (arg == "--debug") {
             line.debug = true;
+        } else if (arg == "--draw-every-frame") {
+            line.drawEveryFrame = true;
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else if (arg == "--version") {

@@ -21,6 +21,7 @@ struct CommandLine {
     std::string dataDir;       // empty: the XDG folders
     std::string inputScript;   // empty: no scripted input
     bool debug = false;
+    bool drawEveryFrame = false;  // headless: draw every frame, not only the captured ones
     engine::RuntimePlatform platform = engine::RuntimePlatform::LinuxPlayer;
     std::optional<ScreenshotRequest> screenshot;
     std::optional<std::uint64_t> seed;  // none: the random source is seeded from the clock

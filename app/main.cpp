@@ -1,8 +1,10 @@
 // zarvo: command line, window or headless, the frame loop.
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "app/asset_folder.h"
 #include "app/command_line.h"
@@ -22,6 +24,13 @@
 #include "engine/scene/world.h"
 #include "game/scene/main_scene.h"
 #include "game/scene/start_up_check.h"
+
+namespace {
+
+// Ten seconds of game time.
+constexpr std::uint64_t kUnattendedHeadlessFrames = 600;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -90,7 +99,15 @@ int main(int argc, char** argv) {
             inputScript->Feed(frame, static_cast<float>(display->LogicalHeight()));
         };
     }
-    if (const auto& shot = line->screenshot) {
+    loopOptions.drawEveryFrame = line->drawEveryFrame;
+    std::optional<zarvo::ScreenshotRequest> screenshot = line->screenshot;
+    if (headless && line->frames == 0 && !screenshot) {
+        // Nobody would see an endless headless run: run a while and keep its last frame.
+        screenshot = zarvo::ScreenshotRequest{kUnattendedHeadlessFrames, (dataFolder / "last-frame.png").string()};
+        std::printf("zarvo: headless without --frames: running %llu frames; the last one is saved as %s\n",
+                    static_cast<unsigned long long>(kUnattendedHeadlessFrames), screenshot->path.c_str());
+    }
+    if (const auto& shot = screenshot) {
         // The request is made one frame ahead: the shot is taken as that frame is presented.
         if (loopOptions.maxFrames == 0) loopOptions.maxFrames = shot->frame;
         if (shot->frame == 1) display->RequestScreenshot(shot->path);
@@ -99,9 +116,9 @@ int main(int argc, char** argv) {
         };
     }
     engine::FrameLoop(world, *display, loopOptions).Run();
-    if (line->screenshot && !display->ScreenshotSaved()) {
-        std::fprintf(stderr, "zarvo: frame %llu was not saved to %s\n", static_cast<unsigned long long>(line->screenshot->frame),
-                     line->screenshot->path.c_str());
+    if (screenshot && !display->ScreenshotSaved()) {
+        std::fprintf(stderr, "zarvo: frame %llu was not saved to %s\n", static_cast<unsigned long long>(screenshot->frame),
+                     screenshot->path.c_str());
         return 1;
     }
     return 0;

@@ -63,6 +63,7 @@ public:
     // buffer is not readable after presenting); ScreenshotSaved tells how that went.
     void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
     bool ScreenshotSaved() const { return screenshotSaved_; }
+    bool ScreenshotRequested() const { return screenshotPath_.has_value(); }
 
     SDL_Renderer* Renderer() const { return renderer_; }
     Graphics& GetGraphics() { return *graphics_; }

@@ -40,9 +40,11 @@ void FrameLoop::Run() {
         Input::BeginFrame();
         const float delta = display_.IsHeadless() ? options_.headlessDelta : static_cast<float>(frameStart - last);
         last = frameStart;
-        display_.Clear(Color::Black());
+        const bool draw = !display_.IsHeadless() || options_.drawEveryFrame || display_.ScreenshotRequested();
+        world_.SetDrawing(draw);
+        if (draw) display_.Clear(Color::Black());
         world_.Step(delta);
-        display_.Present();
+        if (draw) display_.Present();
         if (options_.afterFrame) options_.afterFrame(Time::FrameCount());
         display_.ApplyPacing(Application::VSyncCount(), Application::SleepTimeout());
         if (!display_.IsHeadless()) WaitForFrameRate(frameStart);

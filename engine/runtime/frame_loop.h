@@ -18,6 +18,8 @@ struct FrameLoopOptions {
     // Called before each frame reads its input, with the number of the frame to come (1 first):
     // scripted input reports its events here.
     std::function<void(std::uint64_t frame)> beforeInput;
+    // Headless runs draw only the frames a screenshot captures, unless this asks for every one.
+    bool drawEveryFrame = false;
     // Called after each frame's Step with the number of frames completed (screenshots and the like).
     std::function<void(std::uint64_t frame)> afterFrame;
 };

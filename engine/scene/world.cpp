@@ -353,8 +353,10 @@ void World::Step(float unscaledDeltaSeconds) {
     FlushDestroyed();
     scenes_.ProcessPending();
     scenes_.AdvanceOperations();
-    RunHooks(FrameStage::Render);
-    RunHooks(FrameStage::Present);
+    if (drawing_) {
+        RunHooks(FrameStage::Render);
+        RunHooks(FrameStage::Present);
+    }
     ++time.frameCount;
     time.inFrame = false;
     inFrame_ = false;

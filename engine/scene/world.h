@@ -17,7 +17,7 @@
 //  10. end-of-frame destruction, then scene loads asked for during the frame, then every
 //      asynchronous scene load and unload moves on a frame (those that end build or unload
 //      their scene and send its notification)
-//  11. Render hooks, then Present hooks
+//  11. Render hooks, then Present hooks, when the frame is drawn (SetDrawing)
 // Components run in execution order (lower first), ties in creation order. Components added
 // during a frame get their first Update after their Start, in the next frame.
 // Hooks of one stage run by their HookOrder (below), ties in the order they were added; never in
@@ -147,6 +147,10 @@ public:
     // One frame (see the order above); never from inside a frame.
     void Step(float unscaledDeltaSeconds);
     bool InFrame() const { return inFrame_; }
+    // Whether the frames to come are drawn (on by default): headless runs draw only the frames
+    // they capture. Only the Render and Present stages depend on it, never the simulation.
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
+    bool Drawing() const { return drawing_; }
 
     // Focus changes and quitting reach every live component (OnApplicationFocus / OnApplicationQuit).
     void SetFocus(bool focused);
@@ -217,6 +221,7 @@ private:
     std::size_t activationDepth_ = 0;
     double fixedAccumulator_ = 0.0;
     bool inFrame_ = false;
+    bool drawing_ = true;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::type_index> serviceOrder_;  // services are destroyed newest first
     World* previous_ = nullptr;

@@ -14,6 +14,15 @@ TEST(Screenshot, TheDemoMenuMatchesItsGoldenImagePixelForPixel) {
     ExpectMatchesGolden(shot, "demo_menu.png");
 }
 
+TEST(Screenshot, AHeadlessRunWithoutAFrameCountEndsByItselfAndKeepsItsLastFrame) {
+    TempDataDir data;
+    const RunResult run = RunZarvo("--headless --data-dir " + data.path.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto shot = data.path / "last-frame.png";
+    EXPECT_NE(run.output.find(shot.string()), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::is_regular_file(shot));
+}
+
 TEST(Screenshot, BadRequestsAreRefused) {
     TempDataDir data;
     EXPECT_EQ(RunZarvo("--headless --screenshot 0:x.png").exitCode, 2);
