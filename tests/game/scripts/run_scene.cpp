@@ -1,5 +1,7 @@
 #include "run_scene.h"
 
+#include <gtest/gtest.h>
+
 #include "QV.Core/Setup/qv_bindings_setup.h"
 #include "QV.Modules.Pools/pools_module.h"
 #include "engine/core/application.h"
@@ -196,6 +198,9 @@ RunScene::RunScene() {
     keys->TutorialDoneSetting = QV::Modules::Settings::QVSetting({"Game", "TutorialDone"});
     keys->ScoreSetting = QV::Modules::Settings::QVSetting({"Game", "Score"});
     keys->BestScoreSetting = QV::Modules::Settings::QVSetting({"Game", "BestScore"});
+    keys->IsFirstRunSetting = QV::Modules::Settings::QVSetting({"Game", "IsFirstRun"});
+    keys->AutoSwitchSetting = QV::Modules::Settings::QVSetting({"Game", "AutoSwitch"});
+    keys->IsDaySetting = QV::Modules::Settings::QVSetting({"Game", "IsDay"});
     keys->DuplicateEnemyPrefab = QVPrefab("Game", "DuplicateEnemy");
     keys->RocketPrefab = QVPrefab("Game", "Rocket");
     keys->WallContactPrefab = QVPrefab("Game", "WallContact");
@@ -219,6 +224,11 @@ RunScene::RunScene() {
 }
 
 RunScene::~RunScene() {
+    for (const auto& entry : log_->Entries()) {
+        if (entry.level != engine::LogLevel::Info) {
+            ADD_FAILURE() << "logged during the run: " << entry.message;
+        }
+    }
     connections_.clear();
     engine::Input::Reset();
     engine::Resources::Clear();

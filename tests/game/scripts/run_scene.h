@@ -6,7 +6,8 @@
 // play time into the score while it runs, as the main menu does. Menus, ads and sounds are
 // recording stand-ins (run_fakes.h); everything else is the game's own.
 //
-// RunScene is a plain object so that one test can build two runs (the determinism test).
+// A warning or an error logged during a run fails the test that ran it. RunScene is a plain
+// object so that one test can build two runs (the determinism test).
 
 #include <functional>
 #include <memory>

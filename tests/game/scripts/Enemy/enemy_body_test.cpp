@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../run_scene.h"
+#include "engine/core/random.h"
 #include "engine/physics/contact_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/timecontrol/local_time_scale.h"
@@ -46,7 +47,10 @@ TEST(EnemyTablet, OnlyAKnownDpiWithADiagonalAboveSixAndAHalfInchesIsATablet) {
 // The invisibler's mechanic moves nothing, so the bodies on the field are the test's own.
 struct EnemyBodyTest : ::testing::Test {
     RunScene run;
-    EnemyBodyTest() { *run.generation = testing::QuickGeneration({EnemyTypes::Invisibler}); }
+    EnemyBodyTest() {
+        engine::Random::InitState(11);
+        *run.generation = testing::QuickGeneration({EnemyTypes::Invisibler});
+    }
     void TutorialDone() { run.Settings().SetBool(run.keys->TutorialDoneSetting, true); }
 };
 
@@ -124,6 +128,22 @@ TEST_F(EnemyBodyTest, ADuplicateLivesItsLifetimeAndItsSubscriptionEndsWithIt) {
     }
     EXPECT_EQ(run.sounds->Count("Enemy/DuplicateGone"), 5);
     EXPECT_EQ(run.GameListener().OnGameOver().ListenerCount(), listeners);
+}
+
+TEST_F(EnemyBodyTest, AWallHitDoublesTheSpinForAWhileThenItReturnsToTheDefault) {
+    run.Start();
+    auto* tags = run.EnemyView().GetSceneObject().AddComponent<ContactTags>();
+    ASSERT_TRUE(run.RunUntil([&] { return !tags->collisions.empty() && tags->collisions.back() == "Wall"; }, 5.0f));
+    const std::size_t hits = tags->collisions.size();
+    std::vector<float> spins;
+    for (int frame = 0; frame < 30; ++frame) {
+        run.Frames(1);
+        spins.push_back(run.EnemyView().RotationSpeed);
+    }
+    ASSERT_EQ(tags->collisions.size(), hits);  // no other hit in that half second
+    EXPECT_NEAR(spins[9], 8.0f, 1e-3f);   // up over 0.15 s, held 0.2 s more
+    EXPECT_NEAR(spins[18], 8.0f, 1e-3f);
+    EXPECT_NEAR(spins.back(), 4.0f, 1e-3f);
 }
 
 TEST_F(EnemyBodyTest, ARewindingOrFrozenEnemyStillEndsTheRun) {
