@@ -1,7 +1,7 @@
 #pragma once
 // A Main scene whose context root holds fakes of the run around the playfield views: the game
 // state (with a hand-set clock and running flag), the themes, the player position, the UI and
-// the sounds. Views added with Add() are injected on the next Frame().
+// the sounds, on a physics world where every layer touches every other. Views added with Add() are injected on the next Frame().
 
 #include <map>
 #include <memory>
@@ -13,6 +13,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics_world.h"
 #include "game/scripts/Data/game_settings_data.h"
 #include "game/scripts/Game/game_interfaces.h"
 #include "game/scripts/Player/player_controller.h"
@@ -148,6 +149,7 @@ struct PlayfieldFixture : QV::Core::testing::RootFixture {
 
     void SetUp() override {
         RootFixture::SetUp();
+        world.Service<engine::PhysicsWorld>().SetSettings({});  // every layer touches every other
         LoadRoot([](QV::Core::QVContextRoot&) {});
         engine::Container& c = root->Container();
         c.Bind<Game::IGameData, Game::IGameCommand, Game::IGameListener>().FromInstance(game);
