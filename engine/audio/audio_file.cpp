@@ -7,6 +7,7 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/audio/decoder_notes.h"
 #include "engine/files/regular_file.h"
 
 namespace engine {
@@ -95,6 +96,7 @@ std::optional<DecodedAudio> DecodeAudioFile(const std::string& path, std::string
         return std::nullopt;
     }
     SF_INFO info{};
+    const DecoderNotesMuted muted;
     // The descriptor stays ours (SF_FALSE) and outlives the decoder.
     return Decode(File(sf_open_fd(fd.Get(), SFM_READ, &info, SF_FALSE)), info, error, limits);
 }
@@ -108,8 +110,8 @@ std::optional<DecodedAudio> DecodeAudioBytes(std::span<const std::uint8_t> bytes
     MemoryFile memory{bytes};
     SF_VIRTUAL_IO io{&MemoryFile::Length, &MemoryFile::Seek, &MemoryFile::Read, &MemoryFile::Write, &MemoryFile::Tell};
     SF_INFO info{};
-    File file(sf_open_virtual(&io, SFM_READ, &info, &memory));
-    return Decode(std::move(file), info, error, limits);
+    const DecoderNotesMuted muted;
+    return Decode(File(sf_open_virtual(&io, SFM_READ, &info, &memory)), info, error, limits);
 }
 
 bool WriteAudioFile(const std::string& path, std::span<const float> samples, int channels, int sampleRate, int format,

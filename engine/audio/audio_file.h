@@ -35,7 +35,8 @@ struct DecodedAudio {
     bool Truncated() const { return frames < reportedFrames || !readError.empty(); }
 };
 
-// Decodes the whole file, reading until no frames come back. Nothing, with the reason in error, when
+// Decodes the whole file, reading until no frames come back; the decoders' own notes on damaged data stay
+// off the terminal (DecoderNotesMuted). Nothing, with the reason in error, when
 // the file is missing or unreadable, is no regular file, is not audio ("not an audio file this game can
 // read"), or passes a limit (a song is refused as soon as more than 30 minutes of it have decoded). Throws std::bad_alloc when the samples do not fit in memory.
 std::optional<DecodedAudio> DecodeAudioFile(const std::string& path, std::string& error,

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -117,6 +119,49 @@ TEST_F(AudioClipFiles, BytesInMemoryDecodeAsTheFileDoes) {
 
     EXPECT_FALSE(DecodeAudioBytes(std::span(bytes).first(20), error));
     EXPECT_EQ(error, "not an audio file this game can read");
+}
+
+// What the process writes to stderr while in scope.
+class StderrCapture {
+public:
+    StderrCapture() : file_(std::tmpfile()), saved_(::dup(STDERR_FILENO)) { ::dup2(::fileno(file_), STDERR_FILENO); }
+    ~StderrCapture() {
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        std::fclose(file_);
+    }
+    std::string Text() const {
+        std::fflush(stderr);
+        std::string text;
+        std::rewind(file_);
+        for (int c; (c = std::fgetc(file_)) != EOF;) text += static_cast<char>(c);
+        return text;
+    }
+
+private:
+    FILE* file_;
+    int saved_;
+};
+
+TEST_F(AudioClipFiles, TheMp3DecodersNotesOnADamagedFileStayOffTheTerminal) {
+    std::vector<float> tone(2 * 44100 * 2);
+    for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = 0.3f * std::sin(static_cast<float>(i) * 0.05f);
+    std::string error;
+    const fs::path path = dir / "damaged.mp3";
+    ASSERT_TRUE(WriteAudioFile(path.string(), tone, 2, 44100, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, error)) << error;
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    for (std::size_t at = 2000; at < bytes.size(); at += 997) bytes[at] = static_cast<char>(~bytes[at]);
+    std::ofstream(path, std::ios::binary) << bytes;
+
+    const StderrCapture captured;
+    std::fputs("before\n", stderr);
+    EXPECT_TRUE(AudioClip::Load(path, error)) << error;  // what can be decoded of it
+    std::fputs("after\n", stderr);
+    EXPECT_EQ(captured.Text(), "before\nafter\n");
 }
 
 TEST(AudioClip, GetDataIsZeroOutsideTheClip) {
