@@ -49,6 +49,13 @@ const std::vector<Label::RenderedSegment>& Label::Rendered(float pixelScale) con
     return cached_;
 }
 
+namespace {
+// Eight copies round the glyphs make the outline.
+constexpr float kDiagonal = 0.7071f;
+const Vector2 kOutlineDirections[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {kDiagonal, kDiagonal}, {-kDiagonal, kDiagonal},
+                                      {kDiagonal, -kDiagonal}, {-kDiagonal, -kDiagonal}};
+}  // namespace
+
 void Label::Draw(Graphics& graphics, const Canvas& canvas, float groupAlpha) const {
     const RectTransform* rect = GetRectTransform();
     if (!rect) return;
@@ -70,9 +77,17 @@ void Label::Draw(Graphics& graphics, const Canvas& canvas, float groupAlpha) con
             color.a *= groupAlpha;
         }
         const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        std::vector<Vertex> vertices;
-        for (int corner : {0, 1, 2, 0, 2, 3}) vertices.push_back({screen[corner] + snap, color, uv[corner]});
-        graphics.DrawTriangles(vertices, &*rendered.bitmap);
+        auto drawAt = [&](Vector2 offset, Color tint) {
+            std::vector<Vertex> vertices;
+            for (int corner : {0, 1, 2, 0, 2, 3}) vertices.push_back({screen[corner] + snap + offset, tint, uv[corner]});
+            graphics.DrawTriangles(vertices, &*rendered.bitmap);
+        };
+        if (outlineColor.a > 0.0f && outlineWidth > 0.0f) {
+            Color outline = outlineColor * Tint();
+            outline.a *= groupAlpha;
+            for (const Vector2 direction : kOutlineDirections) drawAt(direction * (outlineWidth * scale), outline);
+        }
+        drawAt({}, color);
     }
 }
 

@@ -20,6 +20,9 @@ public:
     bool richText = true;
     bool wrap = true;
     TextAnchor alignment = TextAnchor::UpperLeft;
+    // An outline of outlineWidth canvas units round the glyphs, drawn when its alpha is above 0.
+    Color outlineColor = Color(0.0f, 0.0f, 0.0f, 0.0f);
+    float outlineWidth = 0.0f;
 
     const std::string& Text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }

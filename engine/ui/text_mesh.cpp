@@ -27,9 +27,21 @@ void TextMesh::Draw(Graphics& graphics, const Camera& camera) const {
         }
     }
     if (!rendered_->sprite) return;
-    Mesh mesh = BuildSpriteMesh(rendered_->sprite.get(), rendered_->sprite->pixelSize, color);
-    PlaceMesh(mesh, center.XY(), transform.EulerAngles().z);
-    graphics.DrawTriangles(mesh, rendered_->sprite->bitmap.get());
+    auto drawAt = [&](Vector2 offset, Color tint) {
+        Mesh mesh = BuildSpriteMesh(rendered_->sprite.get(), rendered_->sprite->pixelSize, tint);
+        PlaceMesh(mesh, center.XY() + offset, transform.EulerAngles().z);
+        graphics.DrawTriangles(mesh, rendered_->sprite->bitmap.get());
+    };
+    if (outlineColor.a > 0.0f && outlineWidth > 0.0f) {
+        // Eight copies round the glyphs make the outline.
+        const float width = outlineWidth * scale * camera.PixelsPerUnit(center.z);
+        constexpr float kDiagonal = 0.7071f;
+        for (const Vector2 direction : {Vector2(1, 0), Vector2(-1, 0), Vector2(0, 1), Vector2(0, -1), Vector2(kDiagonal, kDiagonal),
+                                        Vector2(-kDiagonal, kDiagonal), Vector2(kDiagonal, -kDiagonal), Vector2(-kDiagonal, -kDiagonal)}) {
+            drawAt(direction * width, outlineColor);
+        }
+    }
+    drawAt({}, color);
 }
 
 }  // namespace engine

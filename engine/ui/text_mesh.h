@@ -19,6 +19,9 @@ public:
     Color color = Color::White();
     float characterSize = 0.5f;
     bool bold = true;
+    // An outline of outlineWidth world units round the glyphs, drawn when its alpha is above 0.
+    Color outlineColor = Color(0.0f, 0.0f, 0.0f, 0.0f);
+    float outlineWidth = 0.0f;
 
     const std::string& Text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
