@@ -91,3 +91,24 @@ TEST_F(InteractiveMusicTest, PauseSilencesAndPlayResumesWhereItWas) {
 
 }  // namespace
 }  // namespace QV::Modules::Music::testing
+
+namespace QV::Modules::Music::testing {
+namespace {
+
+TEST(InteractiveTrackMeasures, AMeasureLastsItsBeatsAtTheTempoAndNothingWithoutOne) {
+    struct Case {
+        int bpm, beats;
+        long long milliseconds;
+    };
+    for (const Case& c : {Case{120, 4, 2000}, Case{90, 3, 2000}, Case{7, 1, 8571}, Case{0, 4, 0}, Case{-60, 4, 0}}) {
+        QVInteractiveTrackContainer entry;
+        entry.BeatsPerMinute = c.bpm;
+        entry.BeatsPerMeasure = c.beats;
+        const QVInteractiveTrackModel track(nullptr, entry);
+        EXPECT_EQ(track.MillisecondsPerMeasure(), c.milliseconds) << c.bpm << " bpm";
+        EXPECT_NEAR(track.SecondsPerMeasure(), static_cast<double>(c.milliseconds) / 1000.0, 5e-4) << c.bpm << " bpm";
+    }
+}
+
+}  // namespace
+}  // namespace QV::Modules::Music::testing
