@@ -5,7 +5,6 @@
 // rhythm_bench --write-song=PATH: only writes the song (for compare_aubio.sh).
 
 #include <benchmark/benchmark.h>
-#include <sndfile.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,7 +34,7 @@ std::string songPath;
 void WriteSong(const std::string& path) {
     const std::vector<float> song = SynthesizeSong();
     std::string error;
-    if (!WriteAudioFile(path, song, kSongChannels, kSongRate, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, error)) {
+    if (!WriteAudioFile(path, song, kSongChannels, kSongRate, engine::AudioFileFormat::Mp3, error)) {
         throw std::runtime_error("cannot write " + path + ": " + error);
     }
 }

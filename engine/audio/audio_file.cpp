@@ -114,12 +114,29 @@ std::optional<DecodedAudio> DecodeAudioBytes(std::span<const std::uint8_t> bytes
     return Decode(File(sf_open_virtual(&io, SFM_READ, &info, &memory)), info, error, limits);
 }
 
-bool WriteAudioFile(const std::string& path, std::span<const float> samples, int channels, int sampleRate, int format,
-                    std::string& error) {
+namespace {
+
+int SndfileFormat(AudioFileFormat format) {
+    switch (format) {
+        case AudioFileFormat::WavPcm8: return SF_FORMAT_WAV | SF_FORMAT_PCM_U8;
+        case AudioFileFormat::WavPcm16: return SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+        case AudioFileFormat::WavFloat: return SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+        case AudioFileFormat::FlacPcm16: return SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+        case AudioFileFormat::OggVorbis: return SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+        case AudioFileFormat::OggOpus: return SF_FORMAT_OGG | SF_FORMAT_OPUS;
+        case AudioFileFormat::Mp3: return SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool WriteAudioFile(const std::string& path, std::span<const float> samples, int channels, int sampleRate,
+                    AudioFileFormat format, std::string& error) {
     SF_INFO info{};
     info.channels = channels;
     info.samplerate = sampleRate;
-    info.format = format;
+    info.format = SndfileFormat(format);
     File file(sf_open(path.c_str(), SFM_WRITE, &info));
     if (!file) {
         error = sf_strerror(nullptr);

@@ -45,9 +45,12 @@ std::optional<DecodedAudio> DecodeAudioFile(const std::string& path, std::string
 std::optional<DecodedAudio> DecodeAudioBytes(std::span<const std::uint8_t> bytes, std::string& error,
                                              const AudioLimits& limits = {});
 
-// Writes interleaved samples as a new file of the given libsndfile format (for example
-// SF_FORMAT_WAV | SF_FORMAT_PCM_16). Returns false with the reason in error.
-bool WriteAudioFile(const std::string& path, std::span<const float> samples, int channels, int sampleRate, int format,
-                    std::string& error);
+// The kinds of file WriteAudioFile makes (test fixtures and tools; callers need no codec header).
+enum class AudioFileFormat { WavPcm8, WavPcm16, WavFloat, FlacPcm16, OggVorbis, OggOpus, Mp3 };
+
+// Writes interleaved samples as a new file of the given format. Returns false with the reason
+// in error.
+bool WriteAudioFile(const std::string& path, std::span<const float> samples, int channels, int sampleRate,
+                    AudioFileFormat format, std::string& error);
 
 }  // namespace engine

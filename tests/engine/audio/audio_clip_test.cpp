@@ -1,7 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
 #include <gtest/gtest.h>
-#include <sndfile.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,7 +34,7 @@ protected:
     fs::path WriteWav(const std::string& name, const std::vector<float>& samples, int channels) const {
         const fs::path path = dir / name;
         std::string error;
-        EXPECT_TRUE(WriteAudioFile(path.string(), samples, channels, 22050, SF_FORMAT_WAV | SF_FORMAT_FLOAT, error))
+        EXPECT_TRUE(WriteAudioFile(path.string(), samples, channels, 22050, engine::AudioFileFormat::WavFloat, error))
             << error;
         return path;
     }
@@ -89,7 +88,7 @@ TEST_F(AudioClipFiles, SongsOverThirtyMinutesAreRefusedSayingSo) {
     const auto write = [&](const std::string& name, int seconds) {
         const std::vector<float> samples(static_cast<std::size_t>(seconds) * 1000, 0.25f);
         std::string error;
-        EXPECT_TRUE(WriteAudioFile((dir / name).string(), samples, 1, 1000, SF_FORMAT_WAV | SF_FORMAT_PCM_U8, error));
+        EXPECT_TRUE(WriteAudioFile((dir / name).string(), samples, 1, 1000, engine::AudioFileFormat::WavPcm8, error));
         return dir / name;
     };
     std::string error;

@@ -1,7 +1,6 @@
 // End-to-end runs of the zarvo-analyze binary on files written at test time.
 
 #include <gtest/gtest.h>
-#include <sndfile.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,7 +58,7 @@ protected:
     }
 
     // A 120 bpm click track: a click every 22050 sample frames, 15 frames of 1470.
-    fs::path WriteClickTrack(const std::string& name, int format, double seconds, int rate = 44100) const {
+    fs::path WriteClickTrack(const std::string& name, engine::AudioFileFormat format, double seconds, int rate = 44100) const {
         const auto frames = static_cast<std::size_t>(seconds * rate);
         const std::vector<float> samples = Fixtures::ClickTrack(frames, 2, 22050, 4000);
         const fs::path path = dir / name;
@@ -72,7 +71,7 @@ protected:
 };
 
 TEST_F(AnalyzeTool, ClickTrackAt120BpmReports120) {
-    const fs::path wav = WriteClickTrack("clicks.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 40);
+    const fs::path wav = WriteClickTrack("clicks.wav", engine::AudioFileFormat::WavPcm16, 40);
     const ToolRun json = Analyze(wav, "--json");
     ASSERT_EQ(json.exitCode, 0) << json.err;
     const auto result = nlohmann::json::parse(json.out);
@@ -98,7 +97,7 @@ TEST_F(AnalyzeTool, SilenceReportsNoTempoAndSaysSo) {
     const fs::path wav = dir / "silence.wav";
     std::string error;
     ASSERT_TRUE(engine::WriteAudioFile(wav.string(), std::vector<float>(60 * 22050, 0.0f), 1, 22050,
-                                       SF_FORMAT_WAV | SF_FORMAT_PCM_16, error));
+                                       engine::AudioFileFormat::WavPcm16, error));
     const ToolRun text = Analyze(wav);
     ASSERT_EQ(text.exitCode, 0) << text.err;
     EXPECT_NE(text.out.find("frames: 1800\n"), std::string::npos) << text.out;
@@ -109,12 +108,12 @@ TEST_F(AnalyzeTool, SilenceReportsNoTempoAndSaysSo) {
 TEST_F(AnalyzeTool, TruncatedFilesAreAnalysedAsFarAsTheyDecode) {
     struct Case {
         const char* name;
-        int format;
+        engine::AudioFileFormat format;
         bool warned;  // the file's own length gives the truncation away
     };
     // A cut WAV reports the length that is there; a cut OGG claims a length it cannot have.
-    for (const Case& c : {Case{"cut.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, false},
-                          Case{"cut.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, true}}) {
+    for (const Case& c : {Case{"cut.wav", engine::AudioFileFormat::WavPcm16, false},
+                          Case{"cut.ogg", engine::AudioFileFormat::OggVorbis, true}}) {
         const fs::path file = WriteClickTrack(c.name, c.format, 20);
         fs::resize_file(file, fs::file_size(file) / 2);
         const ToolRun run = Analyze(file, "--json");
@@ -131,9 +130,9 @@ TEST_F(AnalyzeTool, TruncatedFilesAreAnalysedAsFarAsTheyDecode) {
 }
 
 TEST_F(AnalyzeTool, UndecodableFilesGiveOneErrorLine) {
-    const fs::path headerOnly = WriteClickTrack("header.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1);
+    const fs::path headerOnly = WriteClickTrack("header.wav", engine::AudioFileFormat::WavPcm16, 1);
     fs::resize_file(headerOnly, 44);  // the header claims samples that are not there
-    const fs::path brokenHeader = WriteClickTrack("broken.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1);
+    const fs::path brokenHeader = WriteClickTrack("broken.wav", engine::AudioFileFormat::WavPcm16, 1);
     fs::resize_file(brokenHeader, 20);
     const fs::path text = dir / "notes.wav";
     std::ofstream(text) << "This is a shopping list, not a song.\n";
@@ -154,13 +153,13 @@ TEST_F(AnalyzeTool, UndecodableFilesGiveOneErrorLine) {
 TEST_F(AnalyzeTool, CompressedFormatsDecode) {
     struct Case {
         const char* name;
-        int format;
+        engine::AudioFileFormat format;
         int rate;
     };
-    for (const Case& c : {Case{"clicks.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100},
-                          Case{"clicks.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 44100},
-                          Case{"clicks.opus", SF_FORMAT_OGG | SF_FORMAT_OPUS, 48000},
-                          Case{"clicks.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100}}) {
+    for (const Case& c : {Case{"clicks.flac", engine::AudioFileFormat::FlacPcm16, 44100},
+                          Case{"clicks.ogg", engine::AudioFileFormat::OggVorbis, 44100},
+                          Case{"clicks.opus", engine::AudioFileFormat::OggOpus, 48000},
+                          Case{"clicks.mp3", engine::AudioFileFormat::Mp3, 44100}}) {
         const fs::path file = WriteClickTrack(c.name, c.format, 3, c.rate);
         const ToolRun run = Analyze(file, "--json");
         ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.err;

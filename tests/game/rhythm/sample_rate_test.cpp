@@ -2,7 +2,6 @@
 // count whatever its file's sample rate and format; silence gives no tempo at all.
 
 #include <gtest/gtest.h>
-#include <sndfile.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -48,7 +47,7 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // The same 120 bpm click song written at `rate` in `format`, decoded again.
-    engine::DecodedAudio WriteAndDecode(int rate, int format, const std::vector<float>& samples) const {
+    engine::DecodedAudio WriteAndDecode(int rate, engine::AudioFileFormat format, const std::vector<float>& samples) const {
         const fs::path file = dir / "song";
         std::string error;
         EXPECT_TRUE(engine::WriteAudioFile(file.string(), samples, 2, rate, format, error)) << rate << ": " << error;
@@ -63,14 +62,14 @@ protected:
 TEST_F(SongFiles, OneSongHasOneTempoAtEveryRateAndFormat) {
     struct Case {
         const char* format;
-        int type;
+        engine::AudioFileFormat type;
         std::vector<int> rates;
     };
     const Case cases[] = {
-        {"WAV", SF_FORMAT_WAV | SF_FORMAT_PCM_16, {8000, 11025, 16000, 22050, 32000, 44100, 48000, 88200, 96000, 192000}},
-        {"FLAC", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, {8000, 22050, 48000, 96000, 192000}},
+        {"WAV", engine::AudioFileFormat::WavPcm16, {8000, 11025, 16000, 22050, 32000, 44100, 48000, 88200, 96000, 192000}},
+        {"FLAC", engine::AudioFileFormat::FlacPcm16, {8000, 22050, 48000, 96000, 192000}},
         // The Vorbis encoder takes no rates above 48 kHz.
-        {"OGG", SF_FORMAT_OGG | SF_FORMAT_VORBIS, {8000, 11025, 32000, 48000}},
+        {"OGG", engine::AudioFileFormat::OggVorbis, {8000, 11025, 32000, 48000}},
     };
     for (const Case& c : cases) {
         for (const int rate : c.rates) {

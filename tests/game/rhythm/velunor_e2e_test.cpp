@@ -2,7 +2,6 @@
 // driver, and "OnEndOfSong" seen exactly once.
 
 #include <gtest/gtest.h>
-#include <sndfile.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -38,7 +37,7 @@ TEST(VelunorEndToEnd, ASongFromDiskPlaysToItsEndOnTheRealLoop) {
     const fs::path file = dir / "three seconds #1.wav";
     std::string error;
     ASSERT_TRUE(engine::WriteAudioFile(file.string(), ClickTrack(3 * 44100, 2, 22050, 4000), 2, 44100,
-                                       SF_FORMAT_WAV | SF_FORMAT_PCM_16, error))
+                                       engine::AudioFileFormat::WavPcm16, error))
         << error;
 
     engine::World world;
