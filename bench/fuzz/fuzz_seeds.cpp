@@ -1,7 +1,6 @@
 // Writes the first inputs of the fuzz targets: one small, valid file of each kind a reader takes.
 //   fuzz_seeds DIR   makes DIR/<target>/ for prefs_fuzz, records_fuzz, song_fuzz and cache_fuzz
 
-#include <sndfile.h>
 
 #include <cmath>
 #include <cstdio>
@@ -49,11 +48,11 @@ void SongSeeds(const fs::path& folder) {
     for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = 0.5f * std::sin(static_cast<float>(i / 2) * 0.3f);
     const struct {
         const char* name;
-        int format;
-    } kinds[] = {{"song.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16},
-                 {"song.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16},
-                 {"song.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS},
-                 {"song.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III}};
+        engine::AudioFileFormat format;
+    } kinds[] = {{"song.wav", engine::AudioFileFormat::WavPcm16},
+                 {"song.flac", engine::AudioFileFormat::FlacPcm16},
+                 {"song.ogg", engine::AudioFileFormat::OggVorbis},
+                 {"song.mp3", engine::AudioFileFormat::Mp3}};
     for (const auto& kind : kinds) {
         std::string error;
         if (!engine::WriteAudioFile((folder / kind.name).string(), samples, 2, 16000, kind.format, error)) {
