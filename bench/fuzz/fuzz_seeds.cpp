@@ -1,7 +1,6 @@
 // Writes the first inputs of the fuzz targets: one small, valid file of each kind a reader takes.
 //   fuzz_seeds DIR   makes DIR/<target>/ for prefs_fuzz, records_fuzz, song_fuzz and cache_fuzz
 
-
 #include <cmath>
 #include <cstdio>
 #include <filesystem>

@@ -147,7 +147,7 @@ TEST_F(AudioClipFiles, TheMp3DecodersNotesOnADamagedFileStayOffTheTerminal) {
     for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = 0.3f * std::sin(static_cast<float>(i) * 0.05f);
     std::string error;
     const fs::path path = dir / "damaged.mp3";
-    ASSERT_TRUE(WriteAudioFile(path.string(), tone, 2, 44100, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, error)) << error;
+    ASSERT_TRUE(WriteAudioFile(path.string(), tone, 2, 44100, engine::AudioFileFormat::Mp3, error)) << error;
     std::string bytes;
     {
         std::ifstream in(path, std::ios::binary);
