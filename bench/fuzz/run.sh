@@ -26,7 +26,7 @@ mkdir -p "$build"
 prefs="engine/prefs/preference_document.cpp engine/prefs/preference_value_json.cpp engine/prefs/preference_table.cpp
        engine/prefs/base64.cpp engine/prefs/utf8.cpp"
 records="game/scripts/Gifts/gift.cpp game/scripts/Gifts/gift_time.cpp game/scripts/MusicMode/track_container.cpp"
-song="engine/audio/audio_file.cpp engine/audio/sample_buffer.cpp engine/files/regular_file.cpp"
+song="engine/audio/audio_file.cpp engine/audio/decoder_notes.cpp engine/audio/sample_buffer.cpp engine/files/regular_file.cpp"
 cache="game/rhythm/cache/song_data_format.cpp"
 sndfile="$(pkg-config --cflags --libs sndfile)"
 compile() {  # compile OUTPUT SANITIZERS SOURCES...
