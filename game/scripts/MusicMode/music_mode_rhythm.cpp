@@ -1,0 +1,66 @@
+#include "game/scripts/MusicMode/music_mode_rhythm.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace MX::Scripts::MusicMode {
+namespace {
+
+constexpr float kLowThreshold = 0.25f;
+constexpr float kMidThreshold = 0.2f;
+constexpr float kMidWeight = 0.7f;
+constexpr float kHighThreshold = 0.1f;
+constexpr float kEnergyWeight = 0.2f;
+constexpr float kEnergyRange = 700.0f;
+constexpr float kSpeedThreshold = 0.25f;
+constexpr float kTempolessInterval = 2.0f;
+
+// The smoothed value at frame, 0 where the analysis has none (yet).
+float EnergyAt(std::span<const float> energy, int frame) {
+    return frame >= 0 && frame < static_cast<int>(energy.size()) ? energy[static_cast<std::size_t>(frame)] : 0.0f;
+}
+
+}  // namespace
+
+void EnemySpeedRule::Reset() {
+    lines_.clear();
+    lastFrame_ = 0;
+}
+
+void EnemySpeedRule::Scan(const SongRhythm& song) {
+    for (int f = lastFrame_ + 1; f < song.currentFrame + kLookAhead && f <= song.totalFrames - 1; ++f) {
+        if (auto onset = song.low.GetOnset(f); onset && onset->strength > kLowThreshold) {
+            lines_.push_back({f, Rhythm::OnsetType::Low, onset->strength});
+        }
+        if (auto onset = song.mid.GetOnset(f); onset && onset->strength > kMidThreshold) {
+            lines_.push_back({f, Rhythm::OnsetType::Mid, onset->strength * kMidWeight});
+        }
+        if (auto onset = song.high.GetOnset(f); onset && onset->strength > kHighThreshold) {
+            lines_.push_back({f, Rhythm::OnsetType::High, onset->strength});
+        }
+        lastFrame_ = f;
+    }
+}
+
+std::optional<float> EnemySpeedRule::Update(const SongRhythm& song) {
+    Scan(song);
+    const std::span<const float> energy = song.low.magnitudeSmooth();
+    const float now = EnergyAt(energy, song.currentFrame);
+    std::optional<float> speed;
+    for (const Line& line : lines_) {
+        float ahead = 0.0f;
+        for (int f = song.currentFrame; f < line.frame; ++f) ahead += EnergyAt(energy, f);
+        const float e = 1.0f + kEnergyWeight * ahead - kEnergyWeight * now * song.interpolation;
+        const float v = std::clamp(e / kEnergyRange, 0.0f, 1.0f);
+        if (v > kSpeedThreshold) speed = v * kMaxSpeed;
+    }
+    std::erase_if(lines_, [&](const Line& line) { return line.frame <= song.currentFrame; });
+    return speed;
+}
+
+float ColorSwitchInterval(float bpm) {
+    if (!std::isfinite(bpm) || bpm <= 0.0f) return kTempolessInterval;
+    return bpm / 60.0f;
+}
+
+}  // namespace MX::Scripts::MusicMode
