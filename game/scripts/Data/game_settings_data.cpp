@@ -15,6 +15,7 @@ void from_json(const nlohmann::ordered_json& json, GameSettingsData& data) {
     ReadField(json, "MusicModeMenu", data.MusicModeMenu);
     ReadField(json, "PreloaderPopUp", data.PreloaderPopUp);
     ReadField(json, "RateUsPopUp", data.RateUsPopUp);
+    ReadField(json, "MessagePopUp", data.MessagePopUp);
     ReadField(json, "ExitPopUp", data.ExitPopUp);
     ReadField(json, "DayPlaylist", data.DayPlaylist);
     ReadField(json, "NightPlaylist", data.NightPlaylist);

@@ -45,6 +45,7 @@ struct GameSettingsData {
     QVPopUp PreloaderPopUp;  // while a song loads and is analysed
     QVPopUp RateUsPopUp;
     QVPopUp ExitPopUp;  // exit confirmation on the back key
+    QVPopUp MessagePopUp;  // a title and a message, such as why a song could not be opened
 
     QV::Modules::Music::QVPlaylist DayPlaylist;
     QV::Modules::Music::QVPlaylist NightPlaylist;

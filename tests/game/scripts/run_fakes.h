@@ -21,6 +21,7 @@ class FakeUI final : public QV::Modules::UI::IUIData,
                      public QV::Modules::UI::IUIListener {
 public:
     std::vector<std::string> calls;
+    std::vector<std::string> popUps;  // "Show <name>[ | title | body]", "Hide <name>"
     QVMenu currentMenu;
     int shownMenusCount = 0;
 
@@ -48,8 +49,10 @@ public:
         calls.push_back("CloseMenu " + menu.Name());
         --shownMenusCount;
     }
-    void ShowPopUp(const QVPopUp&, bool, const std::string&, const std::string&) override {}
-    void HidePopUp(const QVPopUp&, bool) override {}
+    void ShowPopUp(const QVPopUp& popUp, bool, const std::string& title, const std::string& body) override {
+        popUps.push_back("Show " + popUp.Name() + (title.empty() && body.empty() ? "" : " | " + title + " | " + body));
+    }
+    void HidePopUp(const QVPopUp& popUp, bool) override { popUps.push_back("Hide " + popUp.Name()); }
     void PopUpButtonClick(const QVPopUp&, QV::Modules::UI::PopUpEventTypes) override {}
     void PopUpButtonClick(QV::Modules::UI::PopUpEventTypes) override {}
 

@@ -1,0 +1,223 @@
+#include "game/scripts/MusicMode/music_mode_view.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/native/native_services.h"
+#include "engine/scene/scene_object.h"
+#include "game/scripts/MusicMode/md5_hash.h"
+#include "game/scripts/UI/FileBrowser/file_browser_view.h"
+
+namespace MX::Scripts::MusicMode {
+namespace fs = std::filesystem;
+
+namespace {
+constexpr float kMixerSwitchSeconds = 1.0f;
+}
+
+void MusicModeView::Inject(engine::Injector& in) {
+    in.Member(GameCommand);
+    in.Member(UICommand);
+    in.Member(GameData);
+    in.Member(GameListener);
+    in.Member(EnemyData);
+    in.Member(ThemesCommand);
+    in.Member(MusicModeListener);
+    in.Member(MusicModeData);
+    in.Member(MusicModeCommand);
+    in.Member(gameSettings);
+    in.Member(musicCommand);
+    in.Member(soundCommand);
+    in.Member(themesSettingsData);
+    QVView::Inject(in);
+}
+
+void MusicModeView::Init() {
+    if (FileBrowser) FileBrowser->GetSceneObject().SetActive(false);
+    velunor = GetSceneObject().GetComponent<Rhythm::Velunor>();
+    if (!velunor) {
+        engine::Log::Error("[MX] - [MusicMode] - No analysis component on " + GetSceneObject().Name(), &GetSceneObject());
+    } else {
+        // The menu waits for the whole song to be analysed; finished analyses are kept for the next time.
+        velunor->setPreCalculate(true);
+        velunor->setStoreAnalyses(true);
+        songEnded = velunor->SongEnded.Connect([this] { OnEndOfSong(); });
+    }
+    libraryImport = std::make_unique<MusicLibraryImport>(MusicModeCommand, engine::Application::PersistentDataPath(),
+                                                         engine::AudioClip::Load);
+    Listen(GameListener->OnGameStart(), [this] { OnGameStart(); });
+    Listen(GameListener->OnGameOver(), [this] { OnGameOver(); });
+    Listen(MusicModeListener->OnLoadNewTrack(), [this](const TrackPtr& track) { OnSavedTrack(track); });
+    Listen(MusicModeListener->OnReloadTrack(), [this] { UICommand->ShowMenu(gameSettings->GameMenu, false); });
+    auto& library = engine::native::NativeServices::Current().MusicLibrary();
+    Listen(library.OnSongExported(),
+           [this](const std::string&, const std::string& title) { libraryImport->LoadAudioClip(title); });
+    Listen(library.OnPickCancelled(), [this] { libraryImport->UserDidCancel(); });
+}
+
+void MusicModeView::LoadNewTrack() {
+    ClearMusicModeData();
+    initialized = false;
+    if (UseMusicLibrary) {
+        ShowPreloader();
+        libraryChoice = libraryImport->OnMusicLoaded().Connect([this](const AudioClipPtr& clip) { OnLibraryClip(clip); });
+        engine::native::NativeServices::Current().MusicLibrary().OpenPicker();
+        return;
+    }
+    if (!FileBrowser) {
+        engine::Log::Error("[MX] - [MusicMode] - No file browser to choose a song with", &GetSceneObject());
+        return;
+    }
+    fileChoice = UI::FileBrowserView::OnFileSelected().Connect([this](const std::string& path) { OnFileChosen(path); });
+    FileBrowser->GetSceneObject().SetActive(true);
+    FileBrowser->IsShown = true;
+}
+
+void MusicModeView::OnFileChosen(const std::string& path) {
+    fileChoice = {};
+    if (FileBrowser && FileBrowser->IsShown) FileBrowser->CloseFileBrowser();
+    if (path.empty()) return;  // the browser was closed
+    ShowPreloader();
+    StartLoading(path);
+}
+
+void MusicModeView::OnLibraryClip(const AudioClipPtr& clip) {
+    libraryChoice = {};
+    if (!clip) {
+        HidePreloader();  // a cancel, or a failed import (already logged)
+        return;
+    }
+    currentMusicClip = clip;
+    MusicModeData->SetCurrentAudioClip(clip);
+    loading = StartRoutine(Analyse());
+}
+
+void MusicModeView::OnSavedTrack(const TrackPtr& track) {
+    ShowPreloader();
+    StartLoading(track ? track->FilePath : std::string());
+}
+
+void MusicModeView::StartLoading(const std::string& path) {
+    if (loading.IsRunning()) StopRoutine(loading);
+    loading = StartRoutine(LoadPath(path));
+}
+
+engine::Routine MusicModeView::LoadPath(std::string path) {
+    std::error_code error;
+    if (path.empty()) {
+        HidePreloader();
+        co_return;
+    }
+    if (!fs::is_regular_file(path, error)) {
+        Fail(path, "the file is not there any more");
+        co_return;
+    }
+    co_await engine::NextFrame{};  // the preloader is drawn before the decoding holds the frame
+    std::string why;
+    AudioClipPtr clip = engine::AudioClip::Load(path, why);
+    if (!clip) {
+        Fail(path, why.empty() ? std::string("it cannot be read as audio") : why);
+        co_return;
+    }
+    if (clip->Samples() == 0) {
+        Fail(path, "it holds no sound");
+        co_return;
+    }
+    auto track = std::make_shared<TrackContainer>();
+    track->TrackId = MD5Hash(clip->Name());
+    track->FilePath = path;
+    track->Title = clip->Name();
+    track->Length = static_cast<float>(clip->LengthSeconds());
+    MusicModeCommand->SaveTrack(track);
+    currentMusicClip = clip;
+    MusicModeData->SetCurrentAudioClip(clip);
+    co_await Analyse();
+}
+
+engine::Routine MusicModeView::Analyse() {
+    speedRule.Reset();
+    if (!velunor) {
+        Fail(currentMusicClip ? currentMusicClip->Name() : std::string(), "there is nothing to analyse it with");
+        co_return;
+    }
+    velunor->NewSong(currentMusicClip);
+    co_await engine::WaitUntil([this] { return velunor && velunor->analysisDone() && velunor->songLoaded(); });
+    HidePreloader();
+    UICommand->ShowMenu(gameSettings->GameMenu, false);
+}
+
+void MusicModeView::ClearMusicModeData() {
+    const bool wasLoading = loading.IsRunning();
+    if (wasLoading) StopRoutine(loading);
+    loading = {};
+    fileChoice = {};
+    libraryChoice = {};
+    if (velunor && velunor->songLoaded()) velunor->Stop();
+    currentMusicClip = nullptr;
+    MusicModeData->SetCurrentAudioClip(nullptr);
+    speedRule.Reset();
+    if (wasLoading) HidePreloader();
+}
+
+void MusicModeView::OnEndOfSong() {
+    if (initialized) GameCommand->GameOver();
+}
+
+void MusicModeView::OnGameStart() {
+    if (GameData->CurrentGameModeType() != Game::GameModeTypes::MusicMode) return;
+    if (!velunor || !velunor->songLoaded()) {
+        engine::Log::Warning("[MX] - [MusicMode] - A music-mode run started without a song", &GetSceneObject());
+        return;
+    }
+    soundCommand->SwitchSnapshot(engine::AudioMixerSnapshot{gameSettings->SoundMuted}, kMixerSwitchSeconds);
+    musicCommand->SwitchSnapshot(engine::AudioMixerSnapshot{gameSettings->MusicMuted}, kMixerSwitchSeconds);
+    velunor->Play();
+    speedRule.Reset();
+    initialized = true;
+    StartRoutine(ColorLoop());
+}
+
+void MusicModeView::OnGameOver() {
+    if (GameData->CurrentGameModeType() != Game::GameModeTypes::MusicMode) return;
+    if (velunor && velunor->songLoaded()) velunor->Stop();
+    speedRule.Reset();
+    initialized = false;
+    StopAllRoutines();
+}
+
+engine::Routine MusicModeView::ColorLoop() {
+    while (GameData->GameIsRunning()) {
+        co_await engine::WaitSeconds{ColorSwitchInterval(velunor ? velunor->bpm() : 0.0f)};
+        if (!GameData->GameIsRunning()) break;
+        const auto& colors = themesSettingsData->PlayerColors;
+        if (!colors.empty()) {
+            ThemesCommand->SwitchEnemyColor(colors[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(colors.size())))]);
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+void MusicModeView::OnUpdate() {
+    if (!initialized || !velunor || !velunor->songLoaded()) return;
+    UpdateEnemySpeed();
+}
+
+void MusicModeView::UpdateEnemySpeed() {
+    const SongRhythm song{velunor->low(), velunor->mid(), velunor->high(), velunor->currentFrame(),
+                          velunor->totalFrames(), velunor->interpolation()};
+    if (const std::optional<float> speed = speedRule.Update(song)) EnemyData->SetEnemySpeed(*speed);
+}
+
+void MusicModeView::ShowPreloader() { UICommand->ShowPopUp(gameSettings->PreloaderPopUp, true, "", ""); }
+
+void MusicModeView::HidePreloader() { UICommand->HidePopUp(gameSettings->PreloaderPopUp, true); }
+
+void MusicModeView::Fail(const std::string& file, const std::string& why) {
+    engine::Log::Warning("[MX] - [MusicMode] - The song " + file + " could not be opened: " + why, &GetSceneObject());
+    HidePreloader();
+    const std::string name = fs::path(file).filename().string();
+    UICommand->ShowPopUp(gameSettings->MessagePopUp, true, "This song cannot be played", name + "\n" + why);
+}
+
+}  // namespace MX::Scripts::MusicMode
