@@ -10,6 +10,9 @@ std::array<const AnalysisData*, 4> Bands(const FrameAnalyzer& analyzer) {
     return {&analyzer.low(), &analyzer.mid(), &analyzer.high(), &analyzer.all()};
 }
 
+// The analysed frame at which the beat tracker first searches (its 321st flux value).
+constexpr int kFirstBeatSearchFrame = 330;
+
 }  // namespace
 
 float FinalBpm(const BeatTracker& tracker) {
@@ -20,7 +23,9 @@ float FinalBpm(const BeatTracker& tracker) {
 void PrintText(std::ostream& out, const FrameAnalyzer& analyzer) {
     const BeatTracker& tracker = analyzer.beatTracker();
     out << "frames: " << analyzer.totalFrames() << "\n";
-    if (tracker.beatIndices().empty()) {
+    if (analyzer.totalFrames() < kFirstBeatSearchFrame) {
+        out << "bpm: none (the song is too short to find a tempo)\n";
+    } else if (tracker.beatIndices().empty()) {
         out << "bpm: none (no beat found: the song is silent or has no rhythm)\n";
     } else {
         out << "bpm: " << FinalBpm(tracker) << "\n";

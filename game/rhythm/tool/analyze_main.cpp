@@ -23,6 +23,11 @@ double Milliseconds(Clock::time_point since) {
     return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
 }
 
+constexpr const char* kUsage =
+    "Usage: zarvo-analyze FILE [--json]\n"
+    "Decodes a song (WAV, FLAC, OGG Vorbis or Opus, MP3) and prints its analysis: frames, tempo,\n"
+    "beats, onsets per band and segment changes; --json prints them as JSON. Timings go to stderr.\n";
+
 int Fail(const std::string& message) {
     std::cerr << "zarvo-analyze: " << message << "\n";
     return 1;
@@ -71,6 +76,10 @@ int main(int argc, char** argv) {
     bool json = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
         if (arg == "--json") {
             json = true;
         } else if (path.empty() && !arg.starts_with("--")) {

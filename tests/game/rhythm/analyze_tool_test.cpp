@@ -105,6 +105,16 @@ TEST_F(AnalyzeTool, SilenceReportsNoTempoAndSaysSo) {
     EXPECT_NE(text.out.find("beats (0):\n"), std::string::npos) << text.out;
 }
 
+TEST_F(AnalyzeTool, ASongTooShortForATempoSaysSoAndHelpPrintsTheUsage) {
+    const fs::path wav = WriteClickTrack("short.wav", engine::AudioFileFormat::WavPcm16, 2.0);
+    const ToolRun run = Analyze(wav);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("bpm: none (the song is too short to find a tempo)\n"), std::string::npos) << run.out;
+    const ToolRun help = Analyze("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.rfind("Usage: zarvo-analyze FILE", 0), 0u) << help.out;
+}
+
 TEST_F(AnalyzeTool, TruncatedFilesAreAnalysedAsFarAsTheyDecode) {
     struct Case {
         const char* name;
