@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "music_fixture.h"
 
 namespace QV::Modules::Music::testing {
@@ -108,6 +110,45 @@ TEST(InteractiveTrackMeasures, AMeasureLastsItsBeatsAtTheTempoAndNothingWithoutO
         EXPECT_EQ(track.MillisecondsPerMeasure(), c.milliseconds) << c.bpm << " bpm";
         EXPECT_NEAR(track.SecondsPerMeasure(), static_cast<double>(c.milliseconds) / 1000.0, 5e-4) << c.bpm << " bpm";
     }
+}
+
+}  // namespace
+}  // namespace QV::Modules::Music::testing
+
+namespace QV::Modules::Music::testing {
+namespace {
+
+using InteractiveInStepTest = MusicFixture;
+
+// A 1000-frame loop and a 300-frame loop, no fades: the second starts at the first's position wrapped
+// round its own length, at its own volume at once.
+TEST_F(InteractiveInStepTest, ALoopJoiningInStepTakesThePositionWrappedRoundItsOwnLength) {
+    QVInteractiveTrackContainer track;
+    track.Name = "T/Main";
+    for (const auto& [name, weight, frames, level] : {std::tuple{"Long", 0.0f, 1000, 0.1f}, std::tuple{"Short", 0.5f, 300, 0.2f}}) {
+        QVInteractiveInstrumentContainer instrument;
+        instrument.Name = name;
+        instrument.Weight = weight;
+        instrument.Volume = 0.6f;
+        instrument.Loops = {{Marked(name, static_cast<std::size_t>(frames), level, level), 0.6f}};
+        track.Instruments.push_back(instrument);
+    }
+    QVInteractiveThemeContainer theme;
+    theme.Name = "T";
+    theme.Tracks = {track};
+    module->InteractiveThemes = {theme};
+    Start();
+    interactive->Switch(QVInteractiveMusic("T", "Main"));
+    interactive->Play();
+    Run(2);  // 882 frames into the long loop
+    interactive->SetStrength(1.0f);
+    interactive->Update();
+    const auto& instruments = interactive->CurrentInteractiveTrack()->Instruments;
+    const auto longAt = instruments[0]->Loops[0]->Source().TimeSamples();
+    EXPECT_EQ(longAt, 882);
+    EXPECT_EQ(instruments[1]->Loops[0]->Source().TimeSamples(), longAt % 300);
+    Run(1);
+    EXPECT_NEAR(output.back(), 0.6f * 0.1f + 0.6f * 0.2f, 1e-5) << "both at their loops' volume";
 }
 
 }  // namespace
