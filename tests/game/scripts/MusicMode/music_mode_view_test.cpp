@@ -14,6 +14,7 @@
 #include "game/scripts/Enemy/Configuration/enemy_controller.h"
 #include "game/scripts/MusicMode/md5_hash.h"
 #include "tests/engine/prefs/prefs_test_support.h"
+#include "tests/game/scripts/MusicMode/fake_music_mode.h"
 #include "tests/game/scripts/playfield_fixture.h"
 
 namespace MX::Scripts::MusicMode {
@@ -23,26 +24,7 @@ namespace fs = std::filesystem;
 using engine::test::TempFolder;
 using engine::test::WriteBytes;
 using Strings = std::vector<std::string>;
-
-struct FakeMusicMode final : IMusicModeData, IMusicModeCommand, IMusicModeListener {
-    std::vector<TrackPtr> saved;
-    AudioClipPtr clip;
-    TracksContainer tracks;
-    engine::Signal<const TrackPtr&> onLoadNewTrack, onUpdateTrackData;
-    engine::Signal<> onReloadTrack;
-
-    void LoadTrack(const TrackPtr&) override {}
-    void DeleteTrack(const TrackPtr&) override {}
-    void UpdateCurrentTrackProgress(float) override {}
-    void SaveTrack(const TrackPtr& track) override { saved.push_back(track); }
-    AudioClipPtr CurrentAudioClip() const override { return clip; }
-    void SetCurrentAudioClip(AudioClipPtr value) override { clip = std::move(value); }
-    TrackPtr CurrentTrackContainer() const override { return nullptr; }
-    const TracksContainer& SavedTracks() const override { return tracks; }
-    engine::Signal<const TrackPtr&>& OnLoadNewTrack() override { return onLoadNewTrack; }
-    engine::Signal<>& OnReloadTrack() override { return onReloadTrack; }
-    engine::Signal<const TrackPtr&>& OnUpdateTrackData() override { return onUpdateTrackData; }
-};
+using testing::FakeMusicMode;
 
 struct FakeThemesCommand final : Themes::IThemesCommand {
     std::vector<engine::Color> enemyColors;
@@ -62,7 +44,7 @@ struct FakeMusic final : QV::Modules::Music::IQVMusicCommand {
     void SwitchSnapshot(const engine::AudioMixerSnapshot&, float) override {}
 };
 
-struct MusicModeViewTest : testing::PlayfieldFixture {
+struct MusicModeViewTest : Scripts::testing::PlayfieldFixture {
     std::shared_ptr<FakeMusicMode> musicMode = std::make_shared<FakeMusicMode>();
     std::shared_ptr<Enemy::Configuration::EnemyController> enemy = std::make_shared<Enemy::Configuration::EnemyController>();
     std::shared_ptr<FakeThemesCommand> themesCommand = std::make_shared<FakeThemesCommand>();
