@@ -3,7 +3,8 @@
 #include "QV.Core/Root/qv_context_root.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
-#include "game/scene/demo_menu.h"
+#include "game/scene/playfield.h"
+#include "game/scene/screens.h"
 
 namespace MX::Scene {
 namespace {
@@ -38,7 +39,8 @@ void BuildMain(const SceneOptions& options) {
     root->targetFrameRate = 60;
     root->sleepTimeoutSettings = QV::Core::SleepTimeoutSettings::NeverSleep;
     root->initializationScript = QV::Core::QVScriptAsset(kInitializationScript);
-    BuildDemoMenus();
+    BuildPlayfield();
+    BuildScreens();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The game's scenes, built by code: "Main" holds the ROOT object with the context root and
-// its designer-set values.
+// its designer-set values, the playfield (playfield.h) and the screens (screens.h).
 
 namespace engine {
 class SceneManager;

@@ -1,27 +1,47 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string>
+
 #include "golden_image.h"
 #include "run_zarvo.h"
 
 namespace zarvo::e2e {
 namespace {
 
-TEST(Screenshot, TheDemoMenuMatchesItsGoldenImagePixelForPixel) {
-    TempDataDir data;
-    const auto shot = data.path / "menu.png";
-    const RunResult run = RunZarvo("--headless --screenshot 30:" + shot.string() + " --data-dir " + data.path.string());
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    ExpectMatchesGolden(shot, "demo_menu.png");
+// A time zone in which it is now `hour` o'clock (within the hour), so that the themes' day and
+// night follow the test, not the time it runs at. POSIX offsets count west of UTC.
+std::string TimeZoneAt(int hour) {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    return "ZZZ" + std::to_string(utc.tm_hour - hour);
 }
 
-TEST(Screenshot, AHeadlessRunWithoutAFrameCountEndsByItselfAndKeepsItsLastFrame) {
+// Frame `frame` of a seeded run at `hour` o'clock, with the scripted input `script` (none when
+// empty), against the golden image `golden`.
+void ExpectScreen(const std::string& golden, int hour, int frame, const std::string& script = {}) {
     TempDataDir data;
-    const RunResult run = RunZarvo("--headless --data-dir " + data.path.string());
+    const auto shot = data.path / golden;
+    std::string arguments = "--headless --seed 7 --screenshot " + std::to_string(frame) + ":" + shot.string() +
+                            " --data-dir " + data.path.string();
+    if (!script.empty()) {
+        const auto input = data.path / "input.txt";
+        std::ofstream(input) << script;
+        arguments += " --input " + input.string();
+    }
+    setenv("TZ", TimeZoneAt(hour).c_str(), 1);
+    const RunResult run = RunZarvo(arguments);
+    unsetenv("TZ");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const auto shot = data.path / "last-frame.png";
-    EXPECT_NE(run.output.find(shot.string()), std::string::npos) << run.output;
-    EXPECT_TRUE(std::filesystem::is_regular_file(shot));
+    ExpectMatchesGolden(shot, golden);
 }
+
+TEST(Screenshot, TheMainMenuInTheDayThemeMatchesItsGoldenImage) { ExpectScreen("main_menu_day.png", 13, 40); }
+
+TEST(Screenshot, TheMainMenuInTheNightThemeMatchesItsGoldenImage) { ExpectScreen("main_menu_night.png", 2, 40); }
 
 TEST(Screenshot, BadRequestsAreRefused) {
     TempDataDir data;

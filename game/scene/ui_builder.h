@@ -1,5 +1,5 @@
 #pragma once
-// Small builders for the demo menus: a menu object with its canvas, camera, group and
+// Small builders for the game's menus: a menu object with its canvas, camera, group and
 // raycaster, and the elements on it. Positions and sizes are in canvas units (1080x1920).
 
 #include <string>
@@ -9,11 +9,15 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "game/scene/demo_button.h"
+#include "game/scripts/Constants/layers.h"
+
+namespace QV::Components::UI {
+class QVButton;
+}
 
 namespace MX::Scene {
 
-inline constexpr int kUILayer = 5;
+inline constexpr int kUILayer = Scripts::Constants::Layers::Integer::UI;
 
 // The menu object and its canvas through a camera of its own ("[CAMERA] <name>", drawing
 // after the cameras of lower depth), stretched content under "[CONTENT]".
@@ -29,7 +33,11 @@ engine::RectTransform& AddPanel(engine::Transform& parent, const std::string& na
 // A centred label showing a localization term (or, with an empty term, `text`).
 engine::Label& AddLabel(engine::Transform& parent, const std::string& name, const std::string& term, int fontSize,
                         engine::Vector2 position, engine::Vector2 size, const std::string& text = {});
-DemoButton& AddButton(engine::Transform& parent, const std::string& name, const std::string& term, engine::Color color,
-                      engine::Vector2 position);
+// A rounded button with a label that, when clicked, calls `method` of the `type` component on
+// `target` (a designer-bound call, checked at start-up).
+QV::Components::UI::QVButton& AddButton(engine::Transform& parent, const std::string& name, const std::string& term,
+                                        engine::Color color, engine::Vector2 position, engine::Vector2 size,
+                                        engine::SceneObject& target, const std::string& type,
+                                        const std::string& method);
 
 }  // namespace MX::Scene

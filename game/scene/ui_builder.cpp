@@ -1,4 +1,6 @@
-#include "game/scene/demo_ui_builder.h"
+#include "game/scene/ui_builder.h"
+
+#include "QV.Components.UI/Buttons/qv_button.h"
 
 #include "QV.Modules.UI/Views/qv_camera_bridge.h"
 #include "engine/render/camera.h"
@@ -30,7 +32,7 @@ engine::SceneObject& MakeMenuObject(const std::string& name, float cameraDepth) 
     cameraObject.GetTransform().SetLocalPosition({0.0f, 0.0f, -100.0f});
     auto* camera = cameraObject.AddComponent<engine::Camera>();
     camera->clearFlags = engine::CameraClearFlags::Depth;
-    camera->cullingMask = (1 << 5) | (1 << 7);
+    camera->cullingMask = Scripts::Constants::Layers::MaskOf(kUILayer);
     camera->nearClipPlane = 0.1f;
     camera->farClipPlane = 200.0f;
     camera->depth = cameraDepth;
@@ -86,11 +88,25 @@ engine::Label& AddLabel(engine::Transform& parent, const std::string& name, cons
     return *label;
 }
 
-DemoButton& AddButton(engine::Transform& parent, const std::string& name, const std::string& term, engine::Color color,
-                      engine::Vector2 position) {
-    engine::RectTransform& rect = AddPanel(parent, name, "RoundedBox", color, position, {620.0f, 150.0f});
-    AddLabel(rect.GetTransform(), "Label", term, 56, {0.0f, 0.0f}, {600.0f, 140.0f}).bold = true;
-    return *rect.GetSceneObject().AddComponent<DemoButton>();
+QV::Components::UI::QVButton& AddButton(engine::Transform& parent, const std::string& name, const std::string& term,
+                                        engine::Color color, engine::Vector2 position, engine::Vector2 size,
+                                        engine::SceneObject& target, const std::string& type,
+                                        const std::string& method) {
+    using namespace QV::Components::UI;
+    engine::RectTransform& rect = AddPanel(parent, name, "RoundedBox", color, position, size);
+    AddLabel(rect.GetTransform(), "Label", term, 60, {0.0f, 0.0f}, size, "").bold = true;
+    auto* button = rect.GetSceneObject().AddComponent<QVButton>();
+    button->Transition = QVButtonTransitions::ColorTint;
+    QVButtonCustomEvent click;
+    click.EventFireType = QVButtonEventFireTypes::OnButtonClick;
+    click.EventType = QVEventTypes::Engine;
+    PersistentCall call;
+    call.Target = &target;
+    call.Type = type;
+    call.Method = method;
+    click.EngineEvent.Calls.push_back(std::move(call));
+    button->Events.push_back(std::move(click));
+    return *button;
 }
 
 }  // namespace MX::Scene

@@ -1,0 +1,147 @@
+#include "game/scene/screens.h"
+
+#include <memory>
+
+#include "QV.Components.UI/Buttons/qv_button.h"
+#include "QV.Modules.UI/Module/ui_module.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "game/scene/ui_builder.h"
+#include "game/scripts/Colors/color_set.h"
+#include "game/scripts/UI/game_menu_view.h"
+#include "game/scripts/UI/game_over_menu_view.h"
+#include "game/scripts/UI/revive_menu_view.h"
+
+namespace MX::Scene {
+namespace {
+
+using QV::Modules::UI::MenuContainer;
+using QV::Modules::UI::QVMenu;
+using QV::Modules::UI::UIModule;
+using Scripts::Colors::ColorSet;
+using Scripts::Colors::ColorTypes;
+namespace Views = Scripts::UI;
+
+// The menu names of GameSettingsData.
+constexpr const char* kGameMenu = "GameMenu";
+constexpr const char* kGameOverMenu = "GameOverMenu";
+constexpr const char* kReviveMenu = "ReviveMenu";
+
+constexpr engine::Vector2 kButtonSize{640.0f, 170.0f};
+constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kMuted{1.0f, 1.0f, 1.0f, 0.75f};
+constexpr engine::Color kInk{0.09f, 0.09f, 0.11f, 1.0f};  // labels on the bright buttons
+
+engine::Label& LabelOf(QV::Components::UI::QVButton& button) {
+    return *button.GetSceneObject().GetTransform().Find("Label")->Owner().GetComponent<engine::Label>();
+}
+
+MenuContainer Entry(const char* name, const char* viewClass, float showTime, float hideTime) {
+    MenuContainer entry;
+    entry.Name = name;
+    entry.MenuView = QV::Core::QVScriptAsset(viewClass);
+    entry.ShowTime = showTime;
+    entry.HideTime = hideTime;
+    return entry;
+}
+
+void RegisterUIModule() {
+    if (engine::Resources::LoadJson("UIModule")) return;  // the assets' own module wins
+    auto module = std::make_shared<UIModule>();
+    module->InitializationMenu = QVMenu(kGameMenu);
+    module->Constraint = QV::Modules::UI::Constraint::Portrait;
+    module->Menus = {Entry(kGameMenu, Views::GameMenuView::kFullTypeName, 0.3f, 0.3f),
+                     Entry(kGameOverMenu, Views::GameOverMenuView::kFullTypeName, 0.35f, 0.25f),
+                     Entry(kReviveMenu, Views::ReviveMenuView::kFullTypeName, 0.25f, 0.2f)};
+    engine::Resources::Register<UIModule>("UIModule", module);
+}
+
+template <typename T>
+T& Painted(T& component, ColorTypes type) {
+    component.GetSceneObject().template AddComponent<ColorSet>()->ColorType = type;
+    return component;
+}
+
+void BuildGameMenu() {
+    engine::SceneObject& menu = MakeMenuObject("Game Menu", 1.0f);
+    engine::Transform& content = MenuContent(menu);
+    auto* view = menu.AddComponent<Views::GameMenuView>();
+
+    // The two words meet at the seam, right of centre by half the difference of their widths.
+    engine::RectTransform& logo = AddElement(content, "Logo", {0.0f, 700.0f}, {1000.0f, 400.0f});
+    view->logoCanvas = logo.GetSceneObject().AddComponent<engine::CanvasGroup>();
+    constexpr float kSeam = 70.0f;
+    engine::Label& first = AddLabel(logo.GetTransform(), "First Word", "", 220, {kSeam - 300.0f, 0.0f}, {600.0f, 320.0f}, "ZAR");
+    engine::Label& second = AddLabel(logo.GetTransform(), "Second Word", "", 220, {kSeam + 250.0f, 0.0f}, {500.0f, 320.0f}, "VO");
+    first.alignment = engine::TextAnchor::MiddleRight;
+    second.alignment = engine::TextAnchor::MiddleLeft;
+    for (engine::Label* word : {&first, &second}) {
+        word->bold = true;
+        word->outlineWidth = 9.0f;
+    }
+    view->titleFirstWordText = &first;
+    view->titleSecondWordText = &second;
+
+    engine::Label& hint = AddLabel(content, "Hint", "Game/Hint", 58, {0.0f, -760.0f}, {1000.0f, 140.0f});
+    hint.bold = true;
+    view->instructionsText = &Painted(hint, ColorTypes::BackgroundInversed);
+}
+
+void BuildReviveMenu() {
+    engine::SceneObject& menu = MakeMenuObject("Revive Menu", 3.0f);
+    engine::Transform& content = MenuContent(menu);
+    auto* view = menu.AddComponent<Views::ReviveMenuView>();
+    AddPanel(content, "Shade", "", kShade, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+    AddLabel(content, "Title", "Revive/Title", 96, {0.0f, 560.0f}, {1000.0f, 160.0f}).bold = true;
+
+    AddPanel(content, "Ring Track", "Ring", {1.0f, 1.0f, 1.0f, 0.18f}, {0.0f, 120.0f}, {520.0f, 520.0f});
+    auto& ring = *AddPanel(content, "Countdown", "Ring", kWhite, {0.0f, 120.0f}, {520.0f, 520.0f})
+                      .GetSceneObject()
+                      .GetComponent<engine::Image>();
+    ring.fillMethod = engine::FillMethod::Radial360;
+    ring.fillClockwise = false;
+    view->CountdownImage = &Painted(ring, ColorTypes::Player);
+    engine::Label& play = AddLabel(content, "Play Sign", "", 150, {20.0f, 120.0f}, {400.0f, 300.0f}, "\xE2\x96\xB6");
+    Painted(play, ColorTypes::Player);
+
+    auto& resume = AddButton(content, "Continue", "Revive/Continue", kWhite, {0.0f, -330.0f}, kButtonSize, menu,
+                             Views::ReviveMenuView::kFullTypeName, "ContinueGame");
+    Painted(*resume.GetSceneObject().GetComponent<engine::Image>(), ColorTypes::Player);
+    LabelOf(resume).color = kInk;
+    auto& close = AddButton(content, "Close", "Revive/Close", {1.0f, 1.0f, 1.0f, 0.0f}, {0.0f, -560.0f},
+                            {520.0f, 120.0f}, menu, Views::ReviveMenuView::kFullTypeName, "CloseRevive");
+    LabelOf(close).color = kMuted;
+}
+
+void BuildGameOverMenu() {
+    engine::SceneObject& menu = MakeMenuObject("Game Over Menu", 2.0f);
+    engine::Transform& content = MenuContent(menu);
+    auto* view = menu.AddComponent<Views::GameOverMenuView>();
+    AddPanel(content, "Shade", "", {0.0f, 0.0f, 0.0f, 0.35f}, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+    AddLabel(content, "Score Header", "GameOver/Score", 64, {0.0f, 330.0f}, {900.0f, 100.0f}).color = kMuted;
+    engine::Label& score = AddLabel(content, "Score", "", 220, {0.0f, 170.0f}, {1000.0f, 260.0f}, "0.0");
+    score.bold = true;
+    Painted(score, ColorTypes::Player);
+    view->currentScore = &score;
+    AddLabel(content, "Best Header", "GameOver/Best", 56, {0.0f, -20.0f}, {900.0f, 90.0f}).color = kMuted;
+    engine::Label& best = AddLabel(content, "Best", "", 96, {0.0f, -120.0f}, {900.0f, 130.0f}, "0.0");
+    best.bold = true;
+    view->bestScore = &best;
+    auto& play = AddButton(content, "Play", "Menu/Play", kWhite, {0.0f, -480.0f}, kButtonSize, menu,
+                           Views::GameOverMenuView::kFullTypeName, "PlayButton");
+    Painted(*play.GetSceneObject().GetComponent<engine::Image>(), ColorTypes::Player);
+    LabelOf(play).color = kInk;
+}
+
+}  // namespace
+
+void BuildScreens() {
+    RegisterUIModule();
+    BuildGameMenu();
+    BuildGameOverMenu();
+    BuildReviveMenu();
+}
+
+}  // namespace MX::Scene
