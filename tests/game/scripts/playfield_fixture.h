@@ -1,21 +1,30 @@
 #pragma once
 // A Main scene whose context root holds fakes of the run around the playfield views: the game
-// state (with a hand-set clock and running flag), the themes, the player position, the UI and
-// the sounds, on a physics world where every layer touches every other. Views added with Add() are injected on the next Frame().
+// state (with a hand-set clock and running flag), the themes, the player position, the UI, the
+// sounds, the pools, the generation's rocket bookkeeping, input, game services and the event
+// hub, with real settings over a scoped preference store, on a physics world where every layer touches every other. Views added with Add() are injected on the next Frame().
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "QV.Core/Root/qv_context_root.h"
+#include "QV.Modules.Events/Controller/i_events_command.h"
+#include "QV.Modules.GameCenter/Controller/game_center_interfaces.h"
 #include "QV.Modules.Pools/pools_interfaces.h"
+#include "QV.Modules.Settings/Controller/settings_controller.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics_world.h"
 #include "game/scripts/Data/game_settings_data.h"
 #include "game/scripts/Game/game_interfaces.h"
+#include "game/scripts/Generation/generation_interfaces.h"
+#include "game/scripts/Input/input_interfaces.h"
 #include "game/scripts/Player/player_controller.h"
 #include "game/scripts/Themes/themes_interfaces.h"
 #include "tests/QV.Core/root_fixture.h"
@@ -138,7 +147,64 @@ private:
     std::map<std::string, std::vector<engine::SceneObject*>> idle_;
 };
 
+struct FakeInput final : Input::IInputData, Input::IInputListener {
+    engine::Vector2 finger;
+    engine::Signal<bool> onTouchDown;
+    engine::Signal<> onTouchUp, onBack;
+    engine::Vector2 FingerPosition() const override { return finger; }
+    engine::Signal<bool>& OnTouchDown() override { return onTouchDown; }
+    engine::Signal<>& OnTouchUp() override { return onTouchUp; }
+    engine::Signal<>& OnBack() override { return onBack; }
+};
+
+struct FakeGameCenter final : QV::Modules::GameCenter::IGameCenterData, QV::Modules::GameCenter::IGameCenterCommand {
+    bool completed = false;
+    std::vector<std::string> submitted;  // "<achievement> <progress>"
+    std::shared_ptr<const QV::Modules::GameCenter::GameCenterModule> Module() const override { return nullptr; }
+    QV::Modules::GameCenter::GameCenterConnectionStates ConnectionState() const override {
+        return QV::Modules::GameCenter::GameCenterConnectionStates::Connected;
+    }
+    bool AchievementCompleted(const QV::Modules::GameCenter::QVAchievement&) const override { return completed; }
+    float AchievementProgress(const QV::Modules::GameCenter::QVAchievement&) const override { return 0.0f; }
+    std::optional<QV::Modules::GameCenter::QVGCLocalUser> LocalUser() const override { return std::nullopt; }
+    void Connect() override {}
+    void ShowLeaderboards() override {}
+    void ShowAchievements() override {}
+    void SubmitScore(const QV::Modules::GameCenter::QVLeaderboard&, std::int64_t) override {}
+    void SubmitAchievement(const QV::Modules::GameCenter::QVAchievement& achievement, float progress) override {
+        submitted.push_back(achievement.Name() + " " + std::to_string(static_cast<int>(progress)));
+    }
+    void LoadFriends() override {}
+    void LoadLeaderboardScores(const QV::Modules::GameCenter::QVLeaderboard&, QV::Modules::GameCenter::QVGCTimeScope,
+                               QV::Modules::GameCenter::QVGCUserScope) override {}
+    void ResetAchievements() override {}
+};
+
+// Destroying a rocket despawns it, as the generation controller does.
+struct FakeGeneration final : Generation::IGenerationCommand {
+    std::shared_ptr<FakePlayfieldPools> pools;
+    int destroyed = 0;
+    void StartGeneration() override {}
+    void StopGeneration() override {}
+    void GenerateNewEnemy(Generation::EnemyTypes) override {}
+    void CreateDublicateEnemy(engine::Vector3) override {}
+    void DestroyDublicateEnemy(engine::Transform*) override {}
+    void CreateRocket(engine::Vector3) override {}
+    void DestroyRocket(engine::Transform* rocket) override {
+        ++destroyed;
+        pools->Despawn(rocket, false);
+    }
+};
+
+struct FakeEvents final : QV::Modules::Events::IEventsCommand {
+    std::vector<std::string> broadcast;
+    void Deliver(const QV::Modules::Events::QVEvent& event, const std::type_info&, const Invoker&) override {
+        broadcast.push_back(event.Name());
+    }
+};
+
 struct PlayfieldFixture : QV::Core::testing::RootFixture {
+    engine::ScopedPreferenceStore store;
     std::shared_ptr<FakeGameState> game = std::make_shared<FakeGameState>();
     std::shared_ptr<FakeThemes> themes = std::make_shared<FakeThemes>();
     std::shared_ptr<Player::PlayerController> player = std::make_shared<Player::PlayerController>();
@@ -146,6 +212,11 @@ struct PlayfieldFixture : QV::Core::testing::RootFixture {
     std::shared_ptr<FakeSounds> sounds = std::make_shared<FakeSounds>();
     std::shared_ptr<Data::GameSettingsData> keys = std::make_shared<Data::GameSettingsData>();
     std::shared_ptr<FakePlayfieldPools> pools = std::make_shared<FakePlayfieldPools>();
+    std::shared_ptr<FakeInput> input = std::make_shared<FakeInput>();
+    std::shared_ptr<FakeGameCenter> gameCenter = std::make_shared<FakeGameCenter>();
+    std::shared_ptr<FakeGeneration> generation = std::make_shared<FakeGeneration>();
+    std::shared_ptr<FakeEvents> events = std::make_shared<FakeEvents>();
+    std::shared_ptr<QV::Modules::Settings::SettingsController> settings = std::make_shared<QV::Modules::Settings::SettingsController>();
 
     void SetUp() override {
         RootFixture::SetUp();
@@ -159,12 +230,27 @@ struct PlayfieldFixture : QV::Core::testing::RootFixture {
         c.Bind<QV::Modules::Sounds::ISoundCommand>().FromInstance(sounds);
         c.Bind<Data::GameSettingsData>().FromInstance(keys);
         c.Bind<QV::Modules::Pools::IPoolsCommand>().FromInstance(pools);
+        generation->pools = pools;
+        c.Bind<Generation::IGenerationCommand>().FromInstance(generation);
+        c.Bind<Input::IInputData, Input::IInputListener>().FromInstance(input);
+        c.Bind<QV::Modules::GameCenter::IGameCenterData, QV::Modules::GameCenter::IGameCenterCommand>().FromInstance(gameCenter);
+        c.Bind<QV::Modules::Settings::ISettingsCommand>().FromInstance(settings);
+        c.Bind<QV::Modules::Events::IEventsCommand>().FromInstance(events);
+        c.Bind<Themes::IThemesCommand>().FromInstance(std::shared_ptr<Themes::IThemesCommand>());
     }
 
     // One frame of `seconds` (the fixed steps it holds run too).
     void Frame(float seconds = 1.0f / 60.0f) { world.Step(seconds); }
     void Run(float seconds, float step = 1.0f / 60.0f) {
         for (float t = 0.0f; t < seconds - 1e-6f; t += step) Frame(step);
+    }
+    // Frames until `done` holds or `seconds` pass; whether it held.
+    bool RunUntilTrue(const std::function<bool()>& done, float seconds) {
+        for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
     }
 };
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "QV.Modules.Events/Controller/i_events_command.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_component.h"
 #include "engine/render/screen.h"
@@ -13,13 +12,6 @@
 namespace MX::Scripts::Playfield {
 namespace {
 
-struct FakeEvents final : QV::Modules::Events::IEventsCommand {
-    std::vector<std::string> broadcast;
-    void Deliver(const QV::Modules::Events::QVEvent& event, const std::type_info&, const Invoker&) override {
-        broadcast.push_back(event.Name());
-    }
-};
-
 void ExpectNear(engine::Vector3 actual, engine::Vector3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
     EXPECT_NEAR(actual.y, expected.y, 1e-4f);
@@ -27,12 +19,6 @@ void ExpectNear(engine::Vector3 actual, engine::Vector3 expected) {
 }
 
 struct PlayfieldTest : testing::PlayfieldFixture {
-    std::shared_ptr<FakeEvents> events = std::make_shared<FakeEvents>();
-
-    void SetUp() override {
-        PlayfieldFixture::SetUp();
-        root->Container().Bind<QV::Modules::Events::IEventsCommand>().FromInstance(events);
-    }
     engine::SceneObject& Camera() {
         engine::SceneObject& object = world.CreateObject("Main Camera");
         object.SetTag("MainCamera");
