@@ -45,6 +45,7 @@ struct PlayfieldLook : Scripts::testing::PlayfieldFixture {
         display = engine::Display::Open({true});
         ASSERT_NE(display, nullptr);
         RegisterPlayfieldTemplates(world.Templates());
+        root->Container().Bind<Scripts::Themes::IThemesCommand>().FromInstance(std::shared_ptr<Scripts::Themes::IThemesCommand>());
         keys->RocketPrefab = QVPrefab("Game", kRocketTemplate);
         keys->RocketExplosionPrefab = QVPrefab("Game", kRocketExplosionTemplate);
     }

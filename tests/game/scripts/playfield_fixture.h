@@ -236,7 +236,6 @@ struct PlayfieldFixture : QV::Core::testing::RootFixture {
         c.Bind<QV::Modules::GameCenter::IGameCenterData, QV::Modules::GameCenter::IGameCenterCommand>().FromInstance(gameCenter);
         c.Bind<QV::Modules::Settings::ISettingsCommand>().FromInstance(settings);
         c.Bind<QV::Modules::Events::IEventsCommand>().FromInstance(events);
-        c.Bind<Themes::IThemesCommand>().FromInstance(std::shared_ptr<Themes::IThemesCommand>());
     }
 
     // One frame of `seconds` (the fixed steps it holds run too).

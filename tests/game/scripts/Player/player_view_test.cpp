@@ -29,6 +29,7 @@ struct PlayerViewTest : testing::PlayfieldFixture {
         keys->IsFirstRunSetting = QV::Modules::Settings::QVSetting({"FirstRun"});
         keys->TutorialDoneSetting = QV::Modules::Settings::QVSetting({"TutorialDone"});
         keys->TimeToPlayAchievement = QVAchievement("TimeToPlay");
+        root->Container().Bind<Themes::IThemesCommand>().FromInstance(std::shared_ptr<Themes::IThemesCommand>());  // not called
 
         engine::SceneObject& camera = world.CreateObject("Camera");
         camera.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
