@@ -28,6 +28,7 @@
 #include "game/scripts/Player/player_controller.h"
 #include "game/scripts/Themes/themes_interfaces.h"
 #include "tests/QV.Core/root_fixture.h"
+#include "tests/game/scripts/UI/screen_fakes.h"
 #include "tests/game/scripts/run_fakes.h"
 
 namespace MX::Scripts::testing {
@@ -155,29 +156,6 @@ struct FakeInput final : Input::IInputData, Input::IInputListener {
     engine::Signal<bool>& OnTouchDown() override { return onTouchDown; }
     engine::Signal<>& OnTouchUp() override { return onTouchUp; }
     engine::Signal<>& OnBack() override { return onBack; }
-};
-
-struct FakeGameCenter final : QV::Modules::GameCenter::IGameCenterData, QV::Modules::GameCenter::IGameCenterCommand {
-    bool completed = false;
-    std::vector<std::string> submitted;  // "<achievement> <progress>"
-    std::shared_ptr<const QV::Modules::GameCenter::GameCenterModule> Module() const override { return nullptr; }
-    QV::Modules::GameCenter::GameCenterConnectionStates ConnectionState() const override {
-        return QV::Modules::GameCenter::GameCenterConnectionStates::Connected;
-    }
-    bool AchievementCompleted(const QV::Modules::GameCenter::QVAchievement&) const override { return completed; }
-    float AchievementProgress(const QV::Modules::GameCenter::QVAchievement&) const override { return 0.0f; }
-    std::optional<QV::Modules::GameCenter::QVGCLocalUser> LocalUser() const override { return std::nullopt; }
-    void Connect() override {}
-    void ShowLeaderboards() override {}
-    void ShowAchievements() override {}
-    void SubmitScore(const QV::Modules::GameCenter::QVLeaderboard&, std::int64_t) override {}
-    void SubmitAchievement(const QV::Modules::GameCenter::QVAchievement& achievement, float progress) override {
-        submitted.push_back(achievement.Name() + " " + std::to_string(static_cast<int>(progress)));
-    }
-    void LoadFriends() override {}
-    void LoadLeaderboardScores(const QV::Modules::GameCenter::QVLeaderboard&, QV::Modules::GameCenter::QVGCTimeScope,
-                               QV::Modules::GameCenter::QVGCUserScope) override {}
-    void ResetAchievements() override {}
 };
 
 // Destroying a rocket despawns it, as the generation controller does.

@@ -141,11 +141,12 @@ TEST_F(PlayerViewTest, TouchPressureAboveAThresholdStrengthensTheParticlePull) {
 
 TEST_F(PlayerViewTest, RunEventsGrantTheFirstRunAchievementMarkTheTutorialAndPickThePicture) {
     settings->SetBool(keys->IsFirstRunSetting, true);
+    gameCenter->completeOnSubmit = false;  // until the service reports it completed
     game->GameStart();
     game->GameStart();
-    gameCenter->completed = true;
+    gameCenter->completed.insert("TimeToPlay");
     game->GameStart();
-    EXPECT_EQ(gameCenter->submitted, (std::vector<std::string>{"TimeToPlay 100", "TimeToPlay 100"}));
+    EXPECT_EQ(gameCenter->submitted, (std::vector<std::string>{"TimeToPlay", "TimeToPlay"}));
 
     engine::Tween sceneTween = engine::Tweens::DelayedCall(5.0f, [] {}).SetId("Tutorial");
     game->GameRevive();
