@@ -176,7 +176,7 @@ void BuildHud(engine::SceneObject& player, Scripts::Enemy::EnemyView& enemy) {
     hintText->characterSize = 0.7f;
     hintText->sortingOrder = kHintOrder;
     hintText->SetText(engine::Localization::Instance().Get("Game/Tutorial"));
-    Paint(hint, ColorTypes::BackgroundInversed);
+    Paint(hint, ColorTypes::Enemy);
     view->enemyTutorialText = hintText;
     view->enemyView = &enemy;
 }

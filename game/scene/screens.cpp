@@ -110,8 +110,9 @@ void BuildReviveMenu() {
                              Views::ReviveMenuView::kFullTypeName, "ContinueGame");
     Painted(*resume.GetSceneObject().GetComponent<engine::Image>(), ColorTypes::Player);
     LabelOf(resume).color = kInk;
-    auto& close = AddButton(content, "Close", "Revive/Close", {1.0f, 1.0f, 1.0f, 0.0f}, {0.0f, -560.0f},
+    auto& close = AddButton(content, "Close", "Revive/Close", {1.0f, 1.0f, 1.0f, 0.14f}, {0.0f, -560.0f},
                             {520.0f, 120.0f}, menu, Views::ReviveMenuView::kFullTypeName, "CloseRevive");
+    close.Transition = QV::Components::UI::QVButtonTransitions::None;  // a quiet panel, no tint
     LabelOf(close).color = kMuted;
 }
 

@@ -43,6 +43,12 @@ TEST(Screenshot, TheMainMenuInTheDayThemeMatchesItsGoldenImage) { ExpectScreen("
 
 TEST(Screenshot, TheMainMenuInTheNightThemeMatchesItsGoldenImage) { ExpectScreen("main_menu_night.png", 2, 40); }
 
+// A touch on the player starts the run: the score shows behind the play, the tutorial's hint
+// blinks over the enemy.
+TEST(Screenshot, ARunInProgressWithItsScoreMatchesItsGoldenImage) {
+    ExpectScreen("run_in_progress.png", 13, 200, "30 down 540 1560\n");
+}
+
 TEST(Screenshot, BadRequestsAreRefused) {
     TempDataDir data;
     EXPECT_EQ(RunZarvo("--headless --screenshot 0:x.png").exitCode, 2);
