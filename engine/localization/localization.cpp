@@ -8,10 +8,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
 namespace {
+
+constexpr const char* kLanguageKey = "Localization/Language";
 
 std::filesystem::path Folder() { return Resources::Root() / "Localization"; }
 
@@ -45,6 +48,13 @@ const std::map<std::string, std::string>* Localization::Terms(const std::string&
         Log::Error("The terms file " + path.string() + " is damaged: " + error.what());
     }
     return &loaded_.emplace(language, std::move(terms)).first->second;
+}
+
+void Localization::RememberLanguage() { PreferenceStore::Current().SetString(kLanguageKey, language_); }
+
+void Localization::RestoreRememberedLanguage() {
+    const auto& store = PreferenceStore::Current();
+    if (store.HasKey(kLanguageKey)) SetLanguage(store.GetString(kLanguageKey));
 }
 
 bool Localization::SetLanguage(const std::string& language) {

@@ -30,6 +30,12 @@ public:
 
     Signal<> OnLanguageChanged;
 
+    // The chosen language outlives a restart: RememberLanguage keeps the current one in the
+    // current preference store (written with its next save), RestoreRememberedLanguage switches
+    // back to it; nothing is stored or changed without a choice or for a language now missing.
+    void RememberLanguage();
+    void RestoreRememberedLanguage();
+
     // Forgets the loaded terms and goes back to English (tests, and a fresh start-up).
     void Reset();
 

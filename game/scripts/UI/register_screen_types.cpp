@@ -1,0 +1,40 @@
+#include "game/scripts/UI/register_screen_types.h"
+
+#include "QV.Components.UI/Events/bindable_methods.h"
+#include "engine/types/type_registry.h"
+#include "game/scripts/UI/Gift/gift_menu_view.h"
+#include "game/scripts/UI/Gift/gift_timer_view.h"
+#include "game/scripts/UI/PopUps/exit_dialog_pop_up_view.h"
+#include "game/scripts/UI/PopUps/pop_ups_menu_view.h"
+#include "game/scripts/UI/Settings/localization_button.h"
+#include "game/scripts/UI/Settings/menu_colors_view.h"
+#include "game/scripts/UI/Settings/settings_menu_view.h"
+
+namespace MX::Scripts::UI {
+
+void RegisterScreenTypes(engine::TypeRegistry& registry) {
+    registry.Register<GiftMenuView>("MX.Scripts", GiftMenuView::kFullTypeName);
+    registry.Register<GiftTimerView>("MX.Scripts", GiftTimerView::kFullTypeName);
+    registry.Register<SettingsMenuView>("MX.Scripts", SettingsMenuView::kFullTypeName);
+    registry.Register<LocalizationButton>("MX.Scripts", LocalizationButton::kFullTypeName);
+    registry.Register<MenuColorsView>("MX.Scripts", MenuColorsView::kFullTypeName);
+    registry.Register<PopUpsMenuView>("MX.Scripts", PopUpsMenuView::kFullTypeName);
+    registry.Register<ExitDialogPopUpView>("MX.Scripts", ExitDialogPopUpView::kFullTypeName);
+    registry.Register<RateUsPopUpView>("MX.Scripts", RateUsPopUpView::kFullTypeName);
+    registry.Register<LoaderPopUpView>("MX.Scripts", LoaderPopUpView::kFullTypeName);
+    registry.Register<PreloaderView>("MX.Scripts", PreloaderView::kFullTypeName);
+
+    auto& methods = QV::Components::UI::BindableMethods::Instance();
+    methods.Register<GiftMenuView>(GiftMenuView::kFullTypeName, "OpenGift", &GiftMenuView::OpenGift);
+    methods.Register<GiftTimerView>(GiftTimerView::kFullTypeName, "TakeGift", &GiftTimerView::TakeGift);
+    methods.Register<SettingsMenuView, int>(SettingsMenuView::kFullTypeName, "SwitchTheme", &SettingsMenuView::SwitchTheme);
+    methods.Register<SettingsMenuView, bool>(SettingsMenuView::kFullTypeName, "SwitchMusicState",
+                                             &SettingsMenuView::SwitchMusicState);
+    methods.Register<SettingsMenuView, bool>(SettingsMenuView::kFullTypeName, "SwitchSoundsState",
+                                             &SettingsMenuView::SwitchSoundsState);
+    methods.Register<SettingsMenuView>(SettingsMenuView::kFullTypeName, "Morlith", &SettingsMenuView::Morlith);
+    methods.Register<PopUpsMenuView>(PopUpsMenuView::kFullTypeName, "RateUs", &PopUpsMenuView::RateUs);
+    methods.Register<ExitDialogPopUpView>(ExitDialogPopUpView::kFullTypeName, "Exit", &ExitDialogPopUpView::Exit);
+}
+
+}  // namespace MX::Scripts::UI
