@@ -2,6 +2,7 @@
 
 #include "QV.Components.UI/Events/bindable_methods.h"
 #include "engine/types/type_registry.h"
+#include "game/scripts/UI/GameOver/card_view.h"
 #include "game/scripts/UI/Gift/gift_menu_view.h"
 #include "game/scripts/UI/Gift/gift_timer_view.h"
 #include "game/scripts/UI/PopUps/exit_dialog_pop_up_view.h"
@@ -9,10 +10,17 @@
 #include "game/scripts/UI/Settings/localization_button.h"
 #include "game/scripts/UI/Settings/menu_colors_view.h"
 #include "game/scripts/UI/Settings/settings_menu_view.h"
+#include "game/scripts/UI/Sharing/screenshot_camera_view.h"
+#include "game/scripts/UI/Sharing/sharing_view.h"
+#include "game/scripts/UI/game_over_menu_view.h"
 
 namespace MX::Scripts::UI {
 
 void RegisterScreenTypes(engine::TypeRegistry& registry) {
+    registry.Register<RateUsCardView>("MX.Scripts", RateUsCardView::kFullTypeName);
+    registry.Register<X2CardView>("MX.Scripts", X2CardView::kFullTypeName);
+    registry.Register<ScreenshotCameraView>("MX.Scripts", ScreenshotCameraView::kFullTypeName);
+    registry.Register<SharingView>("MX.Scripts", SharingView::kFullTypeName);
     registry.Register<GiftMenuView>("MX.Scripts", GiftMenuView::kFullTypeName);
     registry.Register<GiftTimerView>("MX.Scripts", GiftTimerView::kFullTypeName);
     registry.Register<SettingsMenuView>("MX.Scripts", SettingsMenuView::kFullTypeName);
@@ -25,6 +33,14 @@ void RegisterScreenTypes(engine::TypeRegistry& registry) {
     registry.Register<PreloaderView>("MX.Scripts", PreloaderView::kFullTypeName);
 
     auto& methods = QV::Components::UI::BindableMethods::Instance();
+    const char* gameOver = GameOverMenuView::kFullTypeName;
+    methods.Register<GameOverMenuView>(gameOver, "SwitchGameMode", &GameOverMenuView::SwitchGameMode);
+    methods.Register<GameOverMenuView>(gameOver, "Share", &GameOverMenuView::Share);
+    methods.Register<GameOverMenuView>(gameOver, "GenerateNewCard", &GameOverMenuView::GenerateNewCard);
+    methods.Register<RateUsCardView>(RateUsCardView::kFullTypeName, "Action", &RateUsCardView::Action);
+    methods.Register<X2CardView>(X2CardView::kFullTypeName, "Action", &X2CardView::Action);
+    methods.Register<ScreenshotCameraView>(ScreenshotCameraView::kFullTypeName, "CreateScreenshot",
+                                           &ScreenshotCameraView::CreateScreenshot);
     methods.Register<GiftMenuView>(GiftMenuView::kFullTypeName, "OpenGift", &GiftMenuView::OpenGift);
     methods.Register<GiftTimerView>(GiftTimerView::kFullTypeName, "TakeGift", &GiftTimerView::TakeGift);
     methods.Register<SettingsMenuView, int>(SettingsMenuView::kFullTypeName, "SwitchTheme", &SettingsMenuView::SwitchTheme);
