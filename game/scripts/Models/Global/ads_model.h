@@ -11,6 +11,9 @@
 // no shown ad, or a repeated one, changes nothing and reaches nobody, so a stray
 // "incentivized_result_complete" never grants a reward. An ad that hides while still muted
 // gives the sound back.
+//
+// Made as a shared object (as the module asset makes its models): the network's listeners
+// hold the model weakly, so a model that is dropped hears nothing more.
 
 #include <functional>
 #include <map>
