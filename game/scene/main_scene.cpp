@@ -3,6 +3,7 @@
 #include "QV.Core/Root/qv_context_root.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
+#include "game/scene/music_mode_screens.h"
 #include "game/scene/playfield.h"
 #include "game/scene/screens.h"
 
@@ -41,6 +42,7 @@ void BuildMain(const SceneOptions& options) {
     root->initializationScript = QV::Core::QVScriptAsset(kInitializationScript);
     BuildPlayfield();
     BuildScreens();
+    BuildMusicModeScreens();
 }
 
 }  // namespace

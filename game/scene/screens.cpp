@@ -7,6 +7,7 @@
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "game/scene/music_mode_screens.h"
 #include "game/scene/ui_builder.h"
 #include "game/scripts/Colors/color_set.h"
 #include "game/scripts/UI/game_menu_view.h"
@@ -54,7 +55,7 @@ void RegisterUIModule() {
     module->Constraint = QV::Modules::UI::Constraint::Portrait;
     module->Menus = {Entry(kGameMenu, Views::GameMenuView::kFullTypeName, 0.3f, 0.3f),
                      Entry(kGameOverMenu, Views::GameOverMenuView::kFullTypeName, 0.35f, 0.25f),
-                     Entry(kReviveMenu, Views::ReviveMenuView::kFullTypeName, 0.25f, 0.2f)};
+                     Entry(kReviveMenu, Views::ReviveMenuView::kFullTypeName, 0.25f, 0.2f), MusicModeMenuEntry()};
     engine::Resources::Register<UIModule>("UIModule", module);
 }
 

@@ -70,6 +70,8 @@ engine::Routine FileBrowserView::MakeButtons(std::vector<std::string> entries, b
             panel ? engine::World::Current().Instantiate(files ? fileItemPrefab : folderItemPrefab, &panel->GetTransform())
                   : nullptr;
         if (item) {
+            // Sharing one panel with the files, folders still come first.
+            if (!files && folderPanel == filePanel) item->GetTransform().SetSiblingIndex(folderButtons_++);
             if (auto* label = item->GetComponentInChildren<engine::Label>(true)) {
                 label->richText = false;
                 label->SetText(browser_->Label(entry));
@@ -90,6 +92,7 @@ engine::Routine FileBrowserView::MakeButtons(std::vector<std::string> entries, b
 
 void FileBrowserView::ClearButtons() {
     clicks_.clear();
+    folderButtons_ = 0;
     DestroyChildren(folderPanel.Get());
     DestroyChildren(filePanel.Get());
 }

@@ -30,11 +30,11 @@ public:
     static engine::Signal<const std::string&>& OnFileSelected();
 
     std::vector<std::string> extensions = Rhythm::FileBrowserCore::AudioExtensions();
-    engine::ObjectTemplate fileItemPrefab;    // a button with a label
-    engine::ObjectTemplate folderItemPrefab;  // a button with a label
+    engine::ObjectTemplate fileItemPrefab;    // a button; its first label shows the entry
+    engine::ObjectTemplate folderItemPrefab;  // a button; its first label shows the entry
     engine::Ref<engine::SceneObject> nothing;   // selected when nothing else is
     engine::Ref<engine::SceneObject> upButton;  // selected when the folder shows no entries
-    engine::Ref<engine::SceneObject> folderPanel;
+    engine::Ref<engine::SceneObject> folderPanel;  // may be filePanel too: folders are then put first
     engine::Ref<engine::SceneObject> filePanel;
     engine::Ref<engine::SceneObject> currentPathLabel;  // shows the folder (optional)
     bool IsShown = false;
@@ -63,6 +63,7 @@ private:
     std::shared_ptr<Input::IInputListener> inputListener;
     std::unique_ptr<Rhythm::FileBrowserCore> browser_;
     std::vector<engine::Connection> clicks_;
+    int folderButtons_ = 0;
 };
 
 }  // namespace MX::Scripts::UI

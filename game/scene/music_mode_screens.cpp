@@ -1,0 +1,196 @@
+#include "game/scene/music_mode_screens.h"
+
+#include <algorithm>
+
+#include "QV.Components.UI/Buttons/qv_button.h"
+#include "QV.Modules.UI/Module/ui_module.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "game/rhythm/component/velunor.h"
+#include "game/scene/ui_builder.h"
+#include "game/scripts/MusicMode/music_mode_view.h"
+#include "game/scripts/MusicMode/track_view.h"
+#include "game/scripts/UI/FileBrowser/file_browser_view.h"
+#include "game/scripts/UI/MusicMode/music_mode_menu_view.h"
+
+namespace MX::Scene {
+namespace {
+
+using Scripts::MusicMode::MusicModeView;
+using Scripts::MusicMode::TrackView;
+using Scripts::UI::FileBrowserView;
+using Scripts::UI::MusicModeMenuView;
+
+constexpr const char* kTrackRow = "Music Mode Track Row";
+constexpr const char* kFolderItem = "File Browser Folder";
+constexpr const char* kFileItem = "File Browser File";
+
+constexpr engine::Color kBackdrop{0.05f, 0.06f, 0.11f, 1.0f};
+constexpr engine::Color kWell{1.0f, 1.0f, 1.0f, 0.05f};
+constexpr engine::Color kRow{1.0f, 1.0f, 1.0f, 0.09f};
+constexpr engine::Color kAccent{0.35f, 0.78f, 1.0f, 1.0f};
+constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kMuted{0.72f, 0.76f, 0.88f, 1.0f};
+constexpr engine::Color kInk{0.07f, 0.08f, 0.12f, 1.0f};
+constexpr engine::Color kQuiet{1.0f, 1.0f, 1.0f, 0.14f};
+
+engine::Label& Text(engine::Transform& parent, const std::string& name, const std::string& text, int size,
+                    engine::Vector2 position, engine::Vector2 box, engine::Color color,
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+    engine::Label& label = AddLabel(parent, name, "", size, position, box, text);
+    label.color = color;
+    label.alignment = alignment;
+    label.richText = false;
+    label.wrap = false;
+    label.raycastTarget = false;
+    return label;
+}
+
+engine::Color Shaded(engine::Color color, float brightness) {
+    return {std::min(1.0f, color.r * brightness), std::min(1.0f, color.g * brightness), std::min(1.0f, color.b * brightness),
+            color.a};
+}
+
+// The button's image keeps its colour, lighter while hovered and darker while pressed.
+QV::Components::UI::QVButton& Tinted(QV::Components::UI::QVButton& button, engine::Color color) {
+    button.Transition = QV::Components::UI::QVButtonTransitions::ColorTint;
+    button.blendColors = false;
+    button.ColorTintTime = 0.1f;
+    button.SetNormalColor(color);
+    button.SetHighlitedColor(color.a < 0.5f ? engine::Color{color.r, color.g, color.b, color.a * 1.8f} : Shaded(color, 1.12f));
+    button.SetPressedColor(Shaded(color, 0.7f));
+    return button;
+}
+
+engine::Label& LabelOf(QV::Components::UI::QVButton& button) {
+    return *button.GetSceneObject().GetTransform().Find("Label")->Owner().GetComponent<engine::Label>();
+}
+
+// A list window: a rounded well with a scroll view whose content holds the rows.
+engine::SceneObject& AddList(engine::Transform& parent, engine::Vector2 position, engine::Vector2 size) {
+    engine::RectTransform& well = AddPanel(parent, "List", "RoundedBox", kWell, position, size);
+    auto* scroll = well.GetSceneObject().AddComponent<engine::ScrollView>();
+    engine::RectTransform& content = AddElement(well.GetTransform(), "Content", {0.0f, 0.0f}, {size.x, size.y});
+    scroll->content = &content;
+    return content.GetSceneObject();
+}
+
+void RegisterTemplates(engine::World& world) {
+    world.Templates().Register(kTrackRow, [](engine::SceneObject& row) {
+        auto& rect = *row.AddComponent<engine::RectTransform>();
+        rect.SetSizeDelta({920.0f, 170.0f});
+        row.AddComponent<engine::Image>()->SetSprite("RoundedBox");
+        row.GetComponent<engine::Image>()->color = kRow;
+        auto* view = row.AddComponent<TrackView>();
+        auto* open = &Tinted(*row.AddComponent<QV::Components::UI::QVButton>(), kRow);
+        QV::Components::UI::QVButtonCustomEvent click;
+        click.EventFireType = QV::Components::UI::QVButtonEventFireTypes::OnButtonClick;
+        click.EventType = QV::Components::UI::QVEventTypes::Engine;
+        QV::Components::UI::PersistentCall call;
+        call.Target = &row;
+        call.Type = TrackView::kFullTypeName;
+        call.Method = "OpenTrack";
+        click.EngineEvent.Calls.push_back(std::move(call));
+        open->Events.push_back(std::move(click));
+        AddPanel(row.GetTransform(), "Note", "Circle", kAccent, {-385.0f, 0.0f}, {96.0f, 96.0f});
+        Text(row.GetTransform(), "Note Sign", "\xE2\x99\xAA", 60, {-385.0f, 2.0f}, {96.0f, 96.0f}, kInk);
+        view->TitleText = &Text(row.GetTransform(), "Title", "", 50, {-20.0f, 26.0f}, {600.0f, 70.0f}, kWhite,
+                                engine::TextAnchor::MiddleLeft);
+        view->TitleText->bold = true;
+        view->ProgressText = &Text(row.GetTransform(), "Progress", "0.0%", 40, {-20.0f, -34.0f}, {600.0f, 56.0f},
+                                   kMuted, engine::TextAnchor::MiddleLeft);
+        auto& remove = Tinted(AddButton(row.GetTransform(), "Delete", "", kQuiet, {375.0f, 0.0f}, {110.0f, 110.0f}, row,
+                                        TrackView::kFullTypeName, "DeleteTrack"),
+                              kQuiet);
+        LabelOf(remove).SetText("\xE2\x9C\x95");
+    });
+    auto item = [](const char* sign, engine::Color signColor) {
+        return [sign, signColor](engine::SceneObject& entry) {
+            auto& rect = *entry.AddComponent<engine::RectTransform>();
+            rect.SetSizeDelta({920.0f, 120.0f});
+            auto* image = entry.AddComponent<engine::Image>();
+            image->SetSprite("RoundedBox");
+            image->color = kRow;
+            Tinted(*entry.AddComponent<QV::Components::UI::QVButton>(), kRow);
+            // The entry's name is its first label; the sign comes after it.
+            Text(entry.GetTransform(), "Label", "", 44, {40.0f, 0.0f}, {780.0f, 100.0f}, kWhite,
+                 engine::TextAnchor::MiddleLeft);
+            Text(entry.GetTransform(), "Sign", sign, 52, {-405.0f, 0.0f}, {80.0f, 100.0f}, signColor);
+        };
+    };
+    world.Templates().Register(kFolderItem, item("\xE2\x96\xB8", kAccent));
+    world.Templates().Register(kFileItem, item("\xE2\x99\xAA", kWhite));
+}
+
+FileBrowserView& BuildFileBrowser(engine::Transform& parent) {
+    engine::RectTransform& panel = AddPanel(parent, "File Browser", "", kBackdrop, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+    auto* view = panel.GetSceneObject().AddComponent<FileBrowserView>();
+    engine::Transform& at = panel.GetTransform();
+    engine::SceneObject& content = AddList(at, {0.0f, -30.0f}, {980.0f, 1300.0f});
+    view->fileItemPrefab = engine::ObjectTemplate{kFileItem};
+    view->folderItemPrefab = engine::ObjectTemplate{kFolderItem};
+    view->folderPanel = &content;
+    view->filePanel = &content;
+    // The header and footer cover rows scrolled past the list's edges.
+    AddPanel(at, "Header", "", kBackdrop, {0.0f, 820.0f}, {1080.0f, 280.0f});
+    AddPanel(at, "Footer", "", kBackdrop, {0.0f, -820.0f}, {1080.0f, 280.0f});
+    Text(at, "Title", "Choose a song", 84, {0.0f, 830.0f}, {1000.0f, 120.0f}, kWhite).bold = true;
+    view->currentPathLabel = &Text(at, "Folder", "", 40, {0.0f, 725.0f}, {980.0f, 60.0f}, kMuted).GetSceneObject();
+    auto& up = Tinted(AddButton(at, "Up", "", kQuiet, {-250.0f, -800.0f}, {420.0f, 150.0f}, panel.GetSceneObject(),
+                                FileBrowserView::kFullTypeName, "Up"),
+                      kQuiet);
+    LabelOf(up).SetText("Up");
+    view->upButton = &up.GetSceneObject();
+    view->nothing = &up.GetSceneObject();
+    auto& close = Tinted(AddButton(at, "Close", "", kWhite, {250.0f, -800.0f}, {420.0f, 150.0f}, panel.GetSceneObject(),
+                                   FileBrowserView::kFullTypeName, "CloseFileBrowser"),
+                         kWhite);
+    LabelOf(close).SetText("Close");
+    LabelOf(close).color = kInk;
+    return *view;
+}
+
+}  // namespace
+
+QV::Modules::UI::MenuContainer MusicModeMenuEntry() {
+    QV::Modules::UI::MenuContainer entry;
+    entry.Name = "MusicModeMenu";
+    entry.MenuView = QV::Core::QVScriptAsset(MusicModeMenuView::kFullTypeName);
+    entry.ShowTime = 0.25f;
+    entry.HideTime = 0.2f;
+    return entry;
+}
+
+void BuildMusicModeScreens() {
+    engine::World& world = engine::World::Current();
+    RegisterTemplates(world);
+
+    engine::SceneObject& driver = world.CreateObject("Music Mode");
+    driver.AddComponent<engine::AudioSource>();
+    driver.AddComponent<Rhythm::Velunor>();
+    auto* musicMode = driver.AddComponent<MusicModeView>();
+
+    engine::SceneObject& menu = MakeMenuObject("Music Mode Menu", 4.0f);
+    engine::Transform& content = MenuContent(menu);
+    auto* view = menu.AddComponent<MusicModeMenuView>();
+    AddPanel(content, "Backdrop", "", kBackdrop, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+    view->TracksContent = &AddList(content, {0.0f, 0.0f}, {980.0f, 1160.0f});
+    view->TrackEmptyContainer = engine::ObjectTemplate{kTrackRow};
+    AddPanel(content, "Header", "", kBackdrop, {0.0f, 800.0f}, {1080.0f, 360.0f});
+    AddPanel(content, "Footer", "", kBackdrop, {0.0f, -790.0f}, {1080.0f, 340.0f});
+    Text(content, "Title", "MUSIC MODE", 104, {0.0f, 800.0f}, {1000.0f, 150.0f}, kWhite).bold = true;
+    Text(content, "Subtitle", "Dodge to the beat of your own songs", 44, {0.0f, 690.0f}, {1000.0f, 70.0f}, kMuted);
+    auto& add = Tinted(AddButton(content, "Add Song", "", kAccent, {0.0f, -760.0f}, {640.0f, 170.0f}, driver,
+                                 MusicModeView::kFullTypeName, "LoadNewTrack"),
+                       kAccent);
+    LabelOf(add).SetText("Add a song");
+    LabelOf(add).color = kInk;
+
+    FileBrowserView& browser = BuildFileBrowser(content);
+    view->fileBrowser = &browser;
+    musicMode->FileBrowser = &browser;
+}
+
+}  // namespace MX::Scene

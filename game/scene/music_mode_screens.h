@@ -1,0 +1,16 @@
+#pragma once
+// The music mode's objects in the "Main" scene: the driver (the analysis component with its
+// audio source and the music-mode view), the music-mode menu with its scrolling song list and
+// the file browser over it, and the templates of a song row and of the browser's entries.
+
+namespace QV::Modules::UI {
+struct MenuContainer;
+}
+
+namespace MX::Scene {
+
+// The music-mode menu's entry for the UI module asset.
+QV::Modules::UI::MenuContainer MusicModeMenuEntry();
+void BuildMusicModeScreens();
+
+}  // namespace MX::Scene

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "QV.Core/Root/qv_context_root.h"
+#include "QV.Modules.UI/Controller/ui_interfaces.h"
+#include "app/type_registration.h"
+#include "engine/audio/audio_export.h"
+#include "engine/core/application.h"
+#include "engine/core/capturing_log_sink.h"
+#include "engine/platform/display.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/world.h"
+#include "game/scene/main_scene.h"
+#include "game/scripts/MusicMode/music_mode_interfaces.h"
+#include "game/scripts/MusicMode/music_mode_view.h"
+#include "tests/QV.Modules.Settings/settings_test_support.h"
+#include "tests/e2e/golden_image.h"
+
+namespace MX::Scene {
+namespace {
+
+namespace fs = std::filesystem;
+using QV::Modules::Settings::testing::TempFolder;
+using Scripts::MusicMode::IMusicModeCommand;
+using Scripts::MusicMode::TrackContainer;
+
+// The Main scene drawn headless with the music-mode menu open over it.
+struct MusicModeScreens : ::testing::Test {
+    engine::ScopedLogCapture log;
+    TempFolder data;
+    std::unique_ptr<engine::World> world;
+    std::unique_ptr<engine::Display> display;
+
+    void SetUp() override {
+        QV::Modules::Settings::testing::StartWithFileStore(data.path);
+        engine::Application::SetPersistentDataPath(data.path.string());
+        zarvo::RegisterAllTypes();
+        world = std::make_unique<engine::World>();
+        display = engine::Display::Open({true});
+        ASSERT_NE(display, nullptr);
+        world->Service<engine::RenderSystem>().SetGraphics(&display->GetGraphics());
+        RegisterScenes(world->Scenes(), SceneOptions{});
+        world->Scenes().LoadScene(kMainScene);
+        Frames(5);
+    }
+    void TearDown() override {
+        if (world) world->Service<engine::RenderSystem>().SetGraphics(nullptr);
+        world.reset();
+        engine::Application::SetPersistentDataPath("");
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) world->Step(1.0f / 60.0f);
+    }
+    template <typename T>
+    std::shared_ptr<T> Get() {
+        return QV::Core::QVContextRoot::Instance()->Container().Resolve<T>();
+    }
+    void SaveSong(const std::string& title, float progress) {
+        const fs::path file = data.path / (title + ".wav");
+        const std::vector<float> samples(4410, 0.1f);
+        std::string error;
+        ASSERT_TRUE(engine::ExportAudio(file.string(), samples, 1, 44100, engine::AudioExportFormat::Wav16, 0, error));
+        auto track = std::make_shared<TrackContainer>();
+        track->TrackId = title;
+        track->Title = title;
+        track->FilePath = file.string();
+        track->Progress = progress;
+        Get<IMusicModeCommand>()->SaveTrack(track);
+    }
+    fs::path Shoot(const std::string& name) {
+        display->Clear(engine::Color{0, 0, 0, 1});
+        world->Step(1.0f / 60.0f);
+        const fs::path path = data.path / name;
+        EXPECT_TRUE(display->SaveScreenshot(path.string()));
+        display->Present();
+        return path;
+    }
+};
+
+TEST_F(MusicModeScreens, TheMenuWithTwoSavedSongs) {
+    SaveSong("Night <b>Drive", 42.5f);
+    SaveSong("Caf\u00e9 del Mar", 0.0f);
+    Get<QV::Modules::UI::IUICommand>()->ShowAdditiveMenu(QV::Modules::UI::QVMenu("MusicModeMenu"), true);
+    Frames(40);
+    zarvo::e2e::ExpectMatchesGolden(Shoot("music_mode_menu.png"), "music_mode_menu.png");
+}
+
+TEST_F(MusicModeScreens, TheFileBrowserOnAFixtureFolder) {
+    // A fixed place, so that the folder shown is the same in every checkout.
+    const fs::path fixture = "/tmp/zarvo-browser-fixture";
+    fs::remove_all(fixture);
+    for (const char* folder : {"Albums", "Live Sets"}) fs::create_directories(fixture / folder);
+    for (const char* file : {"a #1? 100%.mp3", "Caf\u00e9 <i>del Mar.ogg", "notes.txt", "song.WAV", "Song.Mp3"}) {
+        std::ofstream(fixture / file) << "x";
+    }
+    engine::PreferenceStore::Current().SetString("currentDirectory", fixture.string());
+    Get<QV::Modules::UI::IUICommand>()->ShowAdditiveMenu(QV::Modules::UI::QVMenu("MusicModeMenu"), true);
+    Frames(5);
+    engine::World::Current().FindObjectsOfType<Scripts::MusicMode::MusicModeView>().front()->LoadNewTrack();
+    Frames(40);
+    const fs::path shot = Shoot("file_browser.png");
+    fs::remove_all(fixture);
+    zarvo::e2e::ExpectMatchesGolden(shot, "file_browser.png");
+}
+
+}  // namespace
+}  // namespace MX::Scene
