@@ -11,6 +11,23 @@ namespace engine::native {
 namespace {
 
 constexpr std::uintmax_t kFileLimit = 4 * 1024 * 1024;
+// Enough for years of damaged starts; past this the file is left where it is.
+constexpr int kMaxDamagedCopies = 1000;
+
+// Moves the file to the first free "<file>.bad", "<file>.bad.1", ... so that no earlier damaged
+// copy is replaced; the new name, or an empty path when it could not be moved. One game per data
+// folder, so no other process takes the name between the look and the move.
+std::filesystem::path KeepAside(const std::filesystem::path& file) {
+    for (int attempt = 0; attempt < kMaxDamagedCopies; ++attempt) {
+        std::filesystem::path aside = file;
+        aside += attempt == 0 ? ".bad" : ".bad." + std::to_string(attempt);
+        std::error_code error;
+        if (std::filesystem::exists(aside, error) || error) continue;
+        std::filesystem::rename(file, aside, error);
+        return error ? std::filesystem::path() : aside;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -33,17 +50,21 @@ void LocalGameServices::Load() {
     } catch (const std::exception& error) {
         scores_.clear();
         achievements_.clear();
-        std::filesystem::path aside = file_;
-        aside += ".bad";
-        std::error_code moved;
-        std::filesystem::rename(file_, aside, moved);
+        const std::filesystem::path aside = KeepAside(file_);
+        if (aside.empty()) {
+            fileMustBeKept_ = true;
+            Log::Error("The game-services file " + file_.string() + " is damaged (" + error.what() +
+                       ") and could not be kept aside; it stays untouched and this run's scores and achievements "
+                       "are not saved");
+            return;
+        }
         Log::Error("The game-services file " + file_.string() + " is damaged (" + error.what() + "); it was kept as " +
                    aside.string() + " and the scores and achievements start afresh");
     }
 }
 
 void LocalGameServices::Save() const {
-    if (file_.empty()) return;
+    if (file_.empty() || fileMustBeKept_) return;
     nlohmann::json json = {{"scores", scores_}, {"achievements", achievements_}};
     std::error_code error;
     std::filesystem::create_directories(file_.parent_path(), error);

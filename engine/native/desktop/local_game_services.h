@@ -58,6 +58,7 @@ private:
     void Progress(const std::string& id, double percent);
 
     std::filesystem::path file_;
+    bool fileMustBeKept_ = false;  // a damaged file that could not be moved aside is never overwritten
     MainThreadDispatcher& dispatcher_;
     ServiceScreenOpener openScreen_;
     engine::Signal<bool> onConnectionResult_;

@@ -1,0 +1,128 @@
+// Damaged stored data, planted in the data folder of the real binary: each is reported, the game
+// runs on, and every byte that was stored is still somewhere in the folder afterwards.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "run_zarvo.h"
+
+namespace zarvo::e2e {
+namespace {
+
+constexpr const char* kPreferences = "preferences.json";
+constexpr const char* kServices = "game-services.json";
+constexpr const char* kTracksKey = "DEFAULT/MUSIC_MODE_TRACKS";
+constexpr const char* kGiftKey = "DEFAULT/GIFT";
+
+// A preferences file as the game writes it: the start counter at 5 and the given text entries.
+std::string PreferencesWith(const std::map<std::string, std::string>& texts) {
+    nlohmann::ordered_json entries = {{{"key", "QV_INTERNAL_DEFAULT/RUNS"}, {"type", "int"}, {"value", 5}}};
+    for (const auto& [key, text] : texts) entries.push_back({{"key", key}, {"type", "string"}, {"value", text}});
+    return nlohmann::ordered_json{{"version", 1}, {"entries", entries}}.dump(2) + "\n";
+}
+
+std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::string StoredText(const std::filesystem::path& dataDir, const std::string& key) {
+    const engine::PreferenceTable table = engine::FileBackend(dataDir).Load();
+    const engine::PreferenceValue* value = table.Find(key);
+    return value && std::holds_alternative<std::string>(*value) ? std::get<std::string>(*value) : std::string();
+}
+
+struct DamagedData {
+    const char* what;
+    std::map<std::string, std::string> planted;  // file name in the data folder -> its bytes
+    std::string message;                         // what the game must say about it (nothing: it is not read)
+    std::map<std::string, std::string> keptAs;   // file afterwards -> the planted file whose bytes it holds
+    int runsAfter;                               // the start counter the run leaves (what it read, plus one)
+    std::map<std::string, std::string> entries;  // preference afterwards -> its text
+};
+
+const std::string kBrokenTracks = R"({"Tracks":[{"TrackId":"a1","Title":"Mine)";
+const std::string kBrokenGift = R"({"IsTaken":tru)";
+const std::string kOlderCopy = "an older damaged copy\n";
+const std::string kTracks = R"({"Tracks":[]})";
+
+const std::vector<DamagedData> kDamagedData = {
+    {"preferences that are no JSON, beside an older damaged copy",
+     {{kPreferences, "{\"version\": 1, \"entries\": [{\"key\": \"QV_INT"}, {"preferences.json.bad", kOlderCopy}},
+     "[Preferences] Damaged file",
+     {{"preferences.json.bad.1", kPreferences}, {"preferences.json.bad", "preferences.json.bad"}},
+     1,
+     {}},
+    {"preferences with one entry of an unknown type",
+     {{kPreferences,
+       R"({"version": 1, "entries": [{"key": "QV_INTERNAL_DEFAULT/RUNS", "type": "int", "value": 5},
+          {"key": "DEFAULT/IS_DAY", "type": "colour", "value": 3}]})"}},
+     "dropped",
+     {{"preferences.json.bad", kPreferences}},
+     6,
+     {}},
+    {"a track list cut short",
+     {{kPreferences, PreferencesWith({{kTracksKey, kBrokenTracks}})}},
+     "[MX] - [MusicMode] - The saved track list could not be read",
+     {},
+     6,
+     {{kTracksKey, kTracks}, {std::string(kTracksKey) + "/Backup", kBrokenTracks}}},
+    {"a gift record cut short",
+     {{kPreferences, PreferencesWith({{kGiftKey, kBrokenGift}, {kTracksKey, kTracks}})}},
+     "",
+     {},
+     6,
+     {{kGiftKey, kBrokenGift}, {kTracksKey, kTracks}}},
+    {"a game-services file cut short, beside an older damaged copy",
+     {{kServices, R"({"scores": {"best": 12)"}, {"game-services.json.bad", kOlderCopy}},
+     "The game-services file",
+     {{"game-services.json.bad.1", kServices}, {"game-services.json.bad", "game-services.json.bad"}},
+     1,
+     {}},
+    {"game services of the wrong types",
+     {{kServices, R"({"scores": {"best": "twelve"}, "achievements": []})"}},
+     "is damaged",
+     {{"game-services.json.bad", kServices}},
+     1,
+     {}},
+    {"an analysis cache file of noise",
+     {{"Song.rthm", std::string("RTHM\x01\xff\x00garbage", 15)}},
+     "",
+     {{"Song.rthm", "Song.rthm"}},
+     1,
+     {}},
+};
+
+TEST(StoredData, DamagedDataIsReportedTheGameRunsOnAndNothingStoredIsLost) {
+    for (const DamagedData& damaged : kDamagedData) {
+        SCOPED_TRACE(damaged.what);
+        TempDataDir data;
+        for (const auto& [name, bytes] : damaged.planted) std::ofstream(data.path / name, std::ios::binary) << bytes;
+
+        const RunResult run = RunZarvo("--headless --frames 60 --data-dir " + data.path.string());
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find(damaged.message), std::string::npos) << run.output;
+
+        for (const auto& [name, source] : damaged.keptAs) {
+            EXPECT_EQ(Read(data.path / name), damaged.planted.at(source)) << name;
+        }
+        // The files the game wrote again are whole.
+        for (const char* name : {kPreferences, kServices}) {
+            if (!std::filesystem::exists(data.path / name)) continue;
+            EXPECT_TRUE(nlohmann::json::accept(Read(data.path / name))) << name;
+        }
+        EXPECT_EQ(StoredRuns(data.path), damaged.runsAfter);
+        for (const auto& [key, text] : damaged.entries) EXPECT_EQ(StoredText(data.path, key), text) << key;
+    }
+}
+
+}  // namespace
+}  // namespace zarvo::e2e
