@@ -13,6 +13,7 @@
 #include "game/scripts/MusicMode/music_mode_view.h"
 #include "game/scripts/MusicMode/track_view.h"
 #include "game/scripts/UI/FileBrowser/file_browser_view.h"
+#include "game/scripts/UI/game_over_menu_view.h"
 #include "game/scripts/UI/MusicMode/music_mode_menu_view.h"
 
 namespace MX::Scene {
@@ -191,6 +192,8 @@ void BuildMusicModeScreens() {
     FileBrowserView& browser = BuildFileBrowser(content);
     view->fileBrowser = &browser;
     musicMode->FileBrowser = &browser;
+    // Switching the mode on the game-over screen clears the song.
+    for (auto* gameOver : world.FindObjectsOfType<Scripts::UI::GameOverMenuView>()) gameOver->musicModeView = musicMode;
 }
 
 }  // namespace MX::Scene

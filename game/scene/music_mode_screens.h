@@ -1,7 +1,8 @@
 #pragma once
 // The music mode's objects in the "Main" scene: the driver (the analysis component with its
 // audio source and the music-mode view), the music-mode menu with its scrolling song list and
-// the file browser over it, and the templates of a song row and of the browser's entries.
+// the file browser over it, and the templates of a song row and of the browser's entries. Built
+// after the other screens: the game-over menu is given the music-mode view.
 
 namespace QV::Modules::UI {
 struct MenuContainer;
