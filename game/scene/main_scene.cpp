@@ -6,6 +6,7 @@
 #include "game/scene/music_mode_screens.h"
 #include "game/scene/playfield.h"
 #include "game/scene/screens.h"
+#include "game/scene/templates/playfield_templates.h"
 
 namespace MX::Scene {
 namespace {
@@ -40,6 +41,7 @@ void BuildMain(const SceneOptions& options) {
     root->targetFrameRate = 60;
     root->sleepTimeoutSettings = QV::Core::SleepTimeoutSettings::NeverSleep;
     root->initializationScript = QV::Core::QVScriptAsset(kInitializationScript);
+    RegisterPlayfieldTemplates(engine::World::Current().Templates());
     BuildPlayfield();
     BuildScreens();
     BuildMusicModeScreens();

@@ -5,19 +5,16 @@
 #include <string>
 
 #include "engine/physics/collider_2d.h"
-#include "engine/physics/rigidbody_2d.h"
 #include "engine/localization/localization.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_component.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/trail_renderer.h"
 #include "engine/scene/world.h"
-#include "engine/timecontrol/local_time_scale.h"
-#include "engine/timecontrol/motion_recorder_2d.h"
 #include "engine/ui/text_mesh.h"
 #include "game/scripts/Colors/color_set.h"
 #include "game/scripts/Constants/layers.h"
 #include "game/scripts/Constants/tags.h"
+#include "game/scene/templates/playfield_templates.h"
 #include "game/scripts/Enemy/enemy_view.h"
 #include "game/scripts/Playfield/main_camera_view.h"
 #include "game/scripts/UI/game_ui_view.h"
@@ -32,19 +29,14 @@ using Scripts::Colors::ColorTypes;
 
 constexpr engine::Vector3 kPlayerStart{0.0f, -6.0f, 0.0f};
 constexpr engine::Vector3 kEnemyStart{0.0f, 2.6f, 0.0f};
-constexpr float kPlayerSize = 0.8f;
-constexpr float kEnemySize = 1.0f;
 constexpr float kPrisonRadius = 1.5f;
 constexpr float kPrisonBarWidth = 0.16f;
 constexpr int kPrisonBars = 12;
 
 // Sorting orders, back to front.
-constexpr int kScoreOrder = -10;
-constexpr int kPrisonOrder = 0;
-constexpr int kTrailOrder = 1;
-constexpr int kBodyBackOrder = 2;
-constexpr int kBodyOrder = 3;
-constexpr int kHintOrder = 10;
+constexpr int kScoreOrder = -5;  // over the backdrop, under the trails and bodies
+constexpr int kPrisonOrder = 5;
+constexpr int kHintOrder = 30;
 
 engine::SceneObject& Object(const std::string& name, engine::SceneObject* parent = nullptr) {
     engine::SceneObject& object = engine::World::Current().CreateObject(name);
@@ -62,11 +54,7 @@ engine::SpriteRenderer& Sprite(engine::SceneObject& object, const char* sprite, 
 
 void Paint(engine::SceneObject& object, ColorTypes type) { object.AddComponent<ColorSet>()->ColorType = type; }
 
-template <typename T>
-T& Painted(T& component, ColorTypes type) {
-    Paint(component.GetSceneObject(), type);
-    return component;
-}
+
 
 void BuildCamera() {
     engine::SceneObject& eye = Object("Main Camera");
@@ -82,49 +70,34 @@ void BuildCamera() {
 
 engine::SceneObject& BuildPlayer() {
     engine::SceneObject& player = Object("Player");
-    player.SetTag(Tags::Player);
-    player.SetLayer(Layers::Integer::Player);
     player.GetTransform().SetPosition(kPlayerStart);
-    // Dynamic, though it only follows the finger: a trigger meets a body only when one of the two is.
-    player.AddComponent<engine::Rigidbody2D>();
-    player.AddComponent<engine::CircleCollider2D>()->SetRadius(kPlayerSize / 2.0f);
-    engine::SceneObject& body = Object("Sprite", &player);
-    Sprite(body, "Circle", kPlayerSize, kBodyOrder);
-    Paint(body, ColorTypes::Player);
-    engine::SceneObject& back = Object("Background", &player);
-    Sprite(back, "Ring", kPlayerSize * 1.5f, kBodyBackOrder).color.a = 0.5f;
-    Paint(back, ColorTypes::Player);
+    BuildPlayerBody(player);
     return player;
 }
 
 Scripts::Enemy::EnemyView& BuildEnemy() {
     engine::SceneObject& enemy = Object("Enemy");
-    enemy.SetTag(Tags::Enemy);
-    enemy.SetLayer(Layers::Integer::Enemy);
     enemy.GetTransform().SetPosition(kEnemyStart);
-    enemy.GetTransform().SetLocalScale({kEnemySize, kEnemySize, 1.0f});
     auto* view = enemy.AddComponent<Scripts::Enemy::EnemyView>();
-    enemy.AddComponent<engine::Rigidbody2D>();
-    enemy.AddComponent<engine::LocalTimeScale>();
-    enemy.AddComponent<engine::MotionRecorder2D>();
-    auto* body = enemy.AddComponent<engine::CircleCollider2D>();
-    body->SetMaterial({0.0f, 1.0f});
-    view->coll2D = body;
-    engine::SceneObject& trigger = Object("Trigger", &enemy);
-    trigger.SetLayer(Layers::Integer::Ignore_Raycast);
-    trigger.AddComponent<engine::CircleCollider2D>()->SetIsTrigger(true);
-    view->EnemySprite = &Painted(Sprite(Object("Sprite", &enemy), "Circle", 1.0f, kBodyOrder), ColorTypes::Enemy);
-    view->EnemyBackgroundSprite =
-        &Painted(Sprite(Object("Background", &enemy), "Ring", 1.4f, kBodyBackOrder), ColorTypes::Enemy);
-    auto* trail = enemy.AddComponent<engine::TrailRenderer>();
-    trail->sortingOrder = kTrailOrder;
-    Paint(enemy, ColorTypes::Enemy);
-    view->EnemyTrail = trail;
+    const EnemyBodyParts parts = BuildEnemyBody(enemy);
+    view->EnemySprite = parts.sprite;
+    view->EnemyBackgroundSprite = parts.background;
+    view->EnemyTrail = parts.trail;
+    view->coll2D = enemy.GetComponent<engine::CircleCollider2D>();
     engine::SceneObject& area = Object("TutorialArea", &enemy);
-    const float reach = 2.0f * Scripts::Enemy::EnemyView::kTutorialFreezeDistance / kEnemySize;
-    view->tutoriaArealSpriteRenderer = &Sprite(area, "Ring", reach, kPrisonOrder);
-    auto* particles = &Painted(*Object("Particles", &enemy).AddComponent<engine::ParticleSystem>(), ColorTypes::Enemy);
-    particles->settings.manipulators.emplace_back().strength = 2.0f;
+    view->tutoriaArealSpriteRenderer =
+        &Sprite(area, "Ring", 2.0f * Scripts::Enemy::EnemyView::kTutorialFreezeDistance, kPrisonOrder);
+    Paint(area, ColorTypes::Enemy);
+    auto* particles = Object("Particles", &enemy).AddComponent<engine::ParticleSystem>();
+    engine::ParticleSettings& motes = particles->settings;
+    motes.lifetime = 1.4f;
+    motes.startSpeed = 0.5f;
+    motes.startSize = 0.12f;
+    motes.emissionRate = 10.0f;
+    motes.emissionRadius = 0.8f;
+    motes.drag = 1.0f;
+    motes.manipulators.emplace_back().strength = 2.0f;
+    Paint(particles->GetSceneObject(), ColorTypes::Enemy);
     view->EnemyBackgroundParticles = particles;
     return *view;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "QV.Core/Debug/qv_debug.h"
 #include "QV.Core/Utils/qv_extensions_random.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -73,6 +74,7 @@ void GenerationController::GenerateNewEnemy(EnemyTypes enemyType) {
         generatedEnemies_.push_back(enemyType);
     }
     enemyData_->SetCurrentEnemyType(enemyType);
+    QV::Core::QVDebug::LogFormat("[Game] - [Generation] - New Enemy: {0}", Enemy::Configuration::EnemyTypeName(enemyType));
     onGenerateNewEnemy_.Emit(enemyType);
 }
 
