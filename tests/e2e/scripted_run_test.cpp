@@ -4,8 +4,10 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "engine/prefs/file_backend.h"
 #include "engine/prefs/preference_table.h"
@@ -72,6 +74,7 @@ private:
 };
 
 constexpr int kMaxFrames = 9000;  // two and a half minutes of play
+constexpr int kSeed = 12;        // a run whose first life earns the revive offer
 
 class ScriptedRun : public ::testing::Test {
 protected:
@@ -81,7 +84,7 @@ protected:
         std::filesystem::create_directories(data.path);
         const auto input = data.path.parent_path() / (data.path.filename().string() + ".input");
         std::ofstream(input) << script.Text();
-        return RunZarvo("--headless --debug --seed 7 --frames " + std::to_string(frames) + " --input " + input.string() +
+        return RunZarvo("--headless --debug --seed " + std::to_string(kSeed) + " --frames " + std::to_string(frames) + " --input " + input.string() +
                         " --data-dir " + data.path.string());
     }
     // The first frame by which `line` has been printed (the run is seeded, so it repeats); 0 if never.
@@ -101,7 +104,7 @@ protected:
     TempDataDir data;
 };
 
-// Start, the tutorial, a death with the revive offer taken (the house ad plays), a second death,
+// Start, the tutorial, at least two enemy types, a death with the revive offer taken (the house ad plays), a second death,
 // the game-over menu and play back to the game menu; the stored best is the run's score.
 TEST_F(ScriptedRun, AnEndlessRunWithARevivePlaysThroughToTheMenu) {
     constexpr const char* kRevive = "[QV] - [UI] - Show Additive Menu: ReviveMenu";
@@ -143,6 +146,14 @@ TEST_F(ScriptedRun, AnEndlessRunWithARevivePlaysThroughToTheMenu) {
     EXPECT_LT(at("Analytics: Revive Continue"), gameOver) << out;
     EXPECT_EQ(at("Analytics: Game Over", at("Analytics: Game Over") + 1), std::string::npos) << "one game over: " << out;
     EXPECT_NE(at("[QV] - [UI] - Show Menu: GameMenu", gameOver), std::string::npos) << "play leads back: " << out;
+    std::set<std::string> enemyTypes;
+    constexpr std::string_view kNewEnemy = "[Game] - [Generation] - New Enemy: ";
+    for (std::size_t line = at(std::string(kNewEnemy)); line != std::string::npos && line < gameOver;
+         line = at(std::string(kNewEnemy), line + 1)) {
+        const std::size_t name = line + kNewEnemy.size();
+        enemyTypes.insert(out.substr(name, out.find('\n', name) - name));
+    }
+    EXPECT_GE(enemyTypes.size(), 2u) << "the run met one enemy type only: " << out;
 
     const engine::PreferenceTable stored = engine::FileBackend(data.path).Load();
     const engine::PreferenceValue* score = Stored(stored, "DEFAULT/SCORE");
