@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Soak: a long headless run at full speed with random touches across every screen (presses,
+# drags and releases anywhere on the 1080x1920 screen, now and then the back key), from a
+# seeded script. It passes when the game exits cleanly, prints no "[error]" line, and its
+# resident memory at the end is within 10% of the memory after the first minute of game time.
+# Not part of the test suite (an hour of game time takes a good while even at full speed).
+# Run: bash bench/soak/soak.sh [--minutes N] [--seed S] [--zarvo path/to/zarvo]
+#      (defaults: 60 minutes, seed 1, build/zarvo; --minutes 2 for a short version)
+set -euo pipefail
+
+minutes=60
+seed=1
+zarvo=build/zarvo
+while [[ $# -gt 0 ]]; do
+    case "$1" in
+        --minutes) minutes=$2; shift 2 ;;
+        --seed) seed=$2; shift 2 ;;
+        --zarvo) zarvo=$2; shift 2 ;;
+        *) echo "soak: unknown option $1" >&2; exit 2 ;;
+    esac
+done
+[[ "$minutes" =~ ^[1-9][0-9]*$ ]] || { echo "soak: --minutes takes a whole number above 0" >&2; exit 2; }
+[[ "$minutes" -ge 2 ]] || { echo "soak: --minutes must be at least 2 (the first minute is the baseline)" >&2; exit 2; }
+
+work=$(mktemp -d)
+game=""
+cleanup() {
+    [[ -n "$game" ]] && kill "$game" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+frames=$((minutes * 3600))
+first_minute=3600
+
+# The touches: a gesture every 0.5-3 s, a press, a few moves and a release, anywhere on the
+# screen (so every button of every screen is hit in time); one gesture in twenty is the back key.
+awk -v frames="$frames" -v seed="$seed" 'BEGIN {
+    srand(seed)
+    frame = 30
+    while (frame < frames - 10) {
+        if (rand() < 0.05) {
+            printf "%d key escape down\n%d key escape up\n", frame, frame + 1
+        } else {
+            x = int(rand() * 1080); y = int(rand() * 1920)
+            printf "%d down %d %d\n", frame, x, y
+            moves = int(rand() * 6)
+            for (m = 1; m <= moves; m++) {
+                x = int(rand() * 1080); y = int(rand() * 1920)
+                printf "%d move %d %d\n", frame + m * 5, x, y
+            }
+            printf "%d up %d %d\n", frame + moves * 5 + 2, x, y
+        }
+        frame += 30 + int(rand() * 150)
+    }
+}' >"$work/touches.txt"
+
+rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status" 2>/dev/null || true; }
+
+mkdir -p "$work/data"
+echo "soak: $minutes minutes of game time ($frames frames), seed $seed, $(grep -c . "$work/touches.txt") input events"
+SDL_AUDIODRIVER=dummy "$zarvo" --headless --frames "$frames" --seed "$seed" --input "$work/touches.txt" \
+    --data-dir "$work/data" --screenshot "$first_minute:$work/first-minute.png" >"$work/output.txt" 2>&1 &
+game=$!
+
+# Memory is sampled every 20 ms. After the first minute: the first sample taken 50 ms or more
+# after the first minute's picture is saved (the only drawn frame, which also fills the drawing
+# caches). At the end: the highest sample of the last half second the game runs (its teardown
+# frees memory).
+marked=""
+samples=()
+times=()
+while kill -0 "$game" 2>/dev/null; do
+    sample=$(rss_kb "$game")
+    now=$(date +%s%N)
+    if [[ -n "$sample" ]]; then
+        samples+=("$sample")
+        times+=("$now")
+        [[ -z "$marked" && -f "$work/first-minute.png" ]] && marked=$now
+    fi
+    sleep 0.02
+done
+window=500000000
+baseline=""
+last=""
+if [[ ${#samples[@]} -gt 0 ]]; then
+    end=${times[-1]}
+    for i in "${!samples[@]}"; do
+        if [[ -n "$marked" && -z "$baseline" && ${times[i]} -ge $((marked + 50000000)) ]]; then
+            baseline=${samples[i]}
+        fi
+        if [[ ${times[i]} -ge $((end - window)) ]]; then
+            [[ -z "$last" || ${samples[i]} -gt $last ]] && last=${samples[i]}
+        fi
+    done
+fi
+status=0
+wait "$game" || status=$?
+game=""
+
+failed=0
+if [[ "$status" -ne 0 ]]; then
+    echo "soak: FAILED: the game exited with status $status"
+    failed=1
+fi
+if grep -q '^\[error\]' "$work/output.txt"; then
+    echo "soak: FAILED: error lines:"
+    grep '^\[error\]' "$work/output.txt" | head -20
+    failed=1
+fi
+if [[ -z "$baseline" || -z "$last" ]]; then
+    echo "soak: FAILED: no memory figure after the first minute"
+    failed=1
+else
+    echo "soak: resident memory after the first minute $((baseline / 1024)) MB, at the end $((last / 1024)) MB"
+    if ((last * 10 > baseline * 11)); then
+        echo "soak: FAILED: memory grew by more than 10%"
+        failed=1
+    fi
+fi
+[[ "$failed" -eq 0 ]] && echo "soak: passed"
+exit "$failed"
