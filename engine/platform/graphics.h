@@ -4,6 +4,7 @@
 // colour per corner and, with a bitmap, texture coordinates (0..1, v down the bitmap).
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -37,6 +38,15 @@ public:
     void FillRect(Rect rect, Color color);
     // Every three vertices make one triangle, blended over what is drawn.
     void DrawTriangles(const std::vector<Vertex>& vertices, const Bitmap* texture = nullptr);
+    // A picture made once per key and kept while it is drawn every frame (see EndFrame): `paint`
+    // gives its triangles in pixels about its centre (y up), drawn once into a texture `size`
+    // pixels large plus a pixel of margin; each draw copies that texture centred on `center`,
+    // turned counter-clockwise by `degrees` and multiplied by `tint`. The software renderer
+    // copies a texture many times faster than it fills the same triangles again. Returns false,
+    // drawing nothing, for a picture that with its margin is larger than the screen: a texture
+    // that large does not come out on the software renderer.
+    bool DrawCached(std::uint64_t key, Vector2 size, const std::function<std::vector<Vertex>()>& paint, Vector2 center,
+                    float degrees, Color tint);
     // Drawing is limited to the rectangle until ClearClip.
     void SetClip(Rect rect);
     void ClearClip();
@@ -49,12 +59,14 @@ private:
         bool used = false;
     };
     SDL_Texture* TextureFor(const Bitmap& bitmap);
+    SDL_Texture* Paint(int width, int height, const std::vector<Vertex>& vertices);
     float FlipY(float y) const { return static_cast<float>(height_) - y; }
 
     SDL_Renderer* renderer_;
     int width_;
     int height_;
-    std::unordered_map<std::uint64_t, CachedTexture> textures_;
+    std::unordered_map<std::uint64_t, CachedTexture> textures_;        // by bitmap id
+    std::unordered_map<std::uint64_t, CachedTexture> paintedTextures_;  // by DrawCached key
 };
 
 }  // namespace engine

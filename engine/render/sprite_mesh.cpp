@@ -1,5 +1,8 @@
 #include "engine/render/sprite_mesh.h"
 
+#include <bit>
+#include <cstdint>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -141,6 +144,25 @@ void PlaceMesh(Mesh& mesh, Vector2 center, float degrees) {
         const Vector2 p = v.position;
         v.position = {center.x + p.x * c - p.y * s, center.y + p.x * s + p.y * c};
     }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void DrawSprite(Graphics& graphics, const Sprite* sprite, Vector2 pixelSize, Color color, Vector2 center, float degrees) {
+    if (pixelSize.x <= 0.0f || pixelSize.y <= 0.0f || color.a <= 0.0f) return;
+    if (!sprite || !sprite->bitmap) {
+        const SpriteShape shape = sprite ? sprite->shape : SpriteShape::Square;
+        const std::uint64_t key = (std::uint64_t{std::bit_cast<std::uint32_t>(pixelSize.x)} << 32 |
+                                   std::bit_cast<std::uint32_t>(pixelSize.y)) ^
+                                  (static_cast<std::uint64_t>(shape) * 0x9E3779B97F4A7C15ull);
+        const auto paint = [&] { return BuildSpriteMesh(sprite, pixelSize, Color::White()); };
+        if (graphics.DrawCached(key, pixelSize, paint, center, degrees, color)) return;
+    }
+    Mesh mesh = BuildSpriteMesh(sprite, pixelSize, color);
+    PlaceMesh(mesh, center, degrees);
+    graphics.DrawTriangles(mesh, sprite ? sprite->bitmap.get() : nullptr);
 }
 
 }  // namespace engine

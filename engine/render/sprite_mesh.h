@@ -17,5 +17,8 @@ using Mesh = std::vector<Vertex>;
 Mesh BuildSpriteMesh(const Sprite* sprite, Vector2 pixelSize, Color color);
 // Turns the mesh by `degrees` (counter-clockwise) about the origin, then moves it to `center`.
 void PlaceMesh(Mesh& mesh, Vector2 center, float degrees);
+// Draws the sprite at `center`, turned by `degrees`: a PNG sprite as its textured quad, a shape
+// through a texture painted once for its kind and size and then only copied and tinted.
+void DrawSprite(Graphics& graphics, const Sprite* sprite, Vector2 pixelSize, Color color, Vector2 center, float degrees);
 
 }  // namespace engine

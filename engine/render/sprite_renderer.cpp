@@ -46,9 +46,7 @@ void SpriteRenderer::Draw(Graphics& graphics, const Camera& camera) const {
     const Vector3 scale = transform.LossyScale();
     const Vector2 size(sprite_->UnitSize().x * std::abs(scale.x) * pixelsPerUnit,
                        sprite_->UnitSize().y * std::abs(scale.y) * pixelsPerUnit);
-    Mesh mesh = BuildSpriteMesh(sprite_.get(), size, color);
-    PlaceMesh(mesh, center.XY(), transform.EulerAngles().z);
-    graphics.DrawTriangles(mesh, sprite_->bitmap.get());
+    DrawSprite(graphics, sprite_.get(), size, color, center.XY(), transform.EulerAngles().z);
 }
 
 }  // namespace engine

@@ -14,8 +14,12 @@ void Image::SetSprite(const std::string& name) {
 void Image::Draw(Graphics& graphics, const Canvas& canvas, float groupAlpha) const {
     if (missingSprite_) return;
     const ScreenPlacement place = PlaceOnScreen(canvas);
+    if (fillMethod != FillMethod::Radial360) {
+        DrawSprite(graphics, sprite_.get(), place.size, DrawColor(groupAlpha), place.center, place.degrees);
+        return;
+    }
     Mesh mesh = BuildSpriteMesh(sprite_.get(), place.size, DrawColor(groupAlpha));
-    if (fillMethod == FillMethod::Radial360) mesh = ClipRadial360(mesh, fillAmount, fillClockwise);
+    mesh = ClipRadial360(mesh, fillAmount, fillClockwise);
     PlaceMesh(mesh, place.center, place.degrees);
     graphics.DrawTriangles(mesh, sprite_ ? sprite_->bitmap.get() : nullptr);
 }
