@@ -13,6 +13,13 @@ class QVSetting final : public QV::Core::QVTypeBase {
 public:
     QVSetting() = default;  // the none key
     explicit QVSetting(std::vector<std::string> parts) : QVTypeBase(std::move(parts)) {}
+
+    // The key beside this one ("<key>/Backup") under which a stored value that cannot be read is kept.
+    QVSetting Backup() const {
+        std::vector<std::string> parts = Names();
+        parts.emplace_back("Backup");
+        return QVSetting(std::move(parts));
+    }
 };
 
 }  // namespace QV::Modules::Settings

@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
-#include <thread>
 
 #include "run_zarvo.h"
 #include "running_game.h"
@@ -54,23 +53,30 @@ TEST(CrashSafety, KilledWhileItSavesTheGameLeavesItsDataWholeAndNeverBehind) {
     const std::vector<std::string> arguments = {"--headless", "--frames",  "3000",        "--input",
                                                 input.string(), "--data-dir", data.path.string()};
 
-    // One whole run, to learn when the game saves at quit.
+    // One whole run, to learn when the game saves at quit; later whole runs refine it.
     const auto started = std::chrono::steady_clock::now();
     ASSERT_EQ(RunningGame(arguments).Wait(), 0);
-    const double wholeRun = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    double wholeRun = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     Stored last;
     ASSERT_TRUE(ReadStored(data.path, last));
 
     std::mt19937 chance(23);
     int kills = 0;
-    for (int round = 0; kills < 20 && round < 60; ++round) {
+    for (int round = 0; kills < 20 && round < 40; ++round) {
         // Half anywhere in the run, half around its save at quit.
         const double delay = round % 2 ? std::uniform_real_distribution<double>(0.0, wholeRun)(chance)
                                        : wholeRun * std::uniform_real_distribution<double>(0.9, 1.02)(chance);
         SCOPED_TRACE("killed after " + std::to_string(delay) + " s");
         RunningGame game(arguments);
-        std::this_thread::sleep_for(std::chrono::duration<double>(delay));
-        if (game.StopWith(SIGKILL) == -1) ++kills;
+        const auto begun = std::chrono::steady_clock::now();
+        if (game.EndsWithin(delay)) {
+            EXPECT_EQ(game.Wait(), 0);
+            wholeRun = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+        } else {
+            game.StopWith(SIGKILL);
+            ++kills;
+            if (delay >= 0.9 * wholeRun) wholeRun *= 1.02;  // killed before its save: the end lies later
+        }
 
         Stored now;
         ASSERT_TRUE(ReadStored(data.path, now));

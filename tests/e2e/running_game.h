@@ -58,15 +58,23 @@ public:
     }
     // Sends the signal and waits for the game's exit code (-1 when a signal ended it).
     int StopWith(int signal) {
-        ::kill(pid_, signal);
+        if (!waited_) ::kill(pid_, signal);
         return Wait();
+    }
+    // Whether the game ends by itself within `seconds` (its exit code then in Wait()).
+    bool EndsWithin(double seconds) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        do {
+            if (::waitpid(pid_, &status_, WNOHANG) == pid_) return waited_ = true;
+            ::usleep(1000);
+        } while (std::chrono::steady_clock::now() < deadline);
+        return false;
     }
     // Waits for the game to end; its exit code (-1 when a signal ended it).
     int Wait() {
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
+        if (!waited_) ::waitpid(pid_, &status_, 0);
         waited_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
     }
     const std::string& Output() const { return seen_; }
 
@@ -74,6 +82,7 @@ private:
     pid_t pid_ = -1;
     int output_ = -1;
     bool waited_ = false;
+    int status_ = 0;
     std::string seen_;
 };
 

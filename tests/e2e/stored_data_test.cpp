@@ -47,6 +47,7 @@ struct DamagedData {
     std::map<std::string, std::string> keptAs;   // file afterwards -> the planted file whose bytes it holds
     int runsAfter;                               // the start counter the run leaves (what it read, plus one)
     std::map<std::string, std::string> entries;  // preference afterwards -> its text
+    std::map<std::string, std::string> records;  // damaged record -> its text, under its key or "<key>/Backup"
 };
 
 const std::string kBrokenTracks = R"({"Tracks":[{"TrackId":"a1","Title":"Mine)";
@@ -60,6 +61,7 @@ const std::vector<DamagedData> kDamagedData = {
      "[Preferences] Damaged file",
      {{"preferences.json.bad.1", kPreferences}, {"preferences.json.bad", "preferences.json.bad"}},
      1,
+     {},
      {}},
     {"preferences with one entry of an unknown type",
      {{kPreferences,
@@ -68,36 +70,42 @@ const std::vector<DamagedData> kDamagedData = {
      "dropped",
      {{"preferences.json.bad", kPreferences}},
      6,
+     {},
      {}},
     {"a track list cut short",
      {{kPreferences, PreferencesWith({{kTracksKey, kBrokenTracks}})}},
      "[MX] - [MusicMode] - The saved track list could not be read",
      {},
      6,
-     {{kTracksKey, kTracks}, {std::string(kTracksKey) + "/Backup", kBrokenTracks}}},
+     {{kTracksKey, kTracks}},
+     {{kTracksKey, kBrokenTracks}}},
     {"a gift record cut short",
      {{kPreferences, PreferencesWith({{kGiftKey, kBrokenGift}, {kTracksKey, kTracks}})}},
      "",
      {},
      6,
-     {{kGiftKey, kBrokenGift}, {kTracksKey, kTracks}}},
+     {{kTracksKey, kTracks}},
+     {{kGiftKey, kBrokenGift}}},
     {"a game-services file cut short, beside an older damaged copy",
      {{kServices, R"({"scores": {"best": 12)"}, {"game-services.json.bad", kOlderCopy}},
      "The game-services file",
      {{"game-services.json.bad.1", kServices}, {"game-services.json.bad", "game-services.json.bad"}},
      1,
+     {},
      {}},
     {"game services of the wrong types",
      {{kServices, R"({"scores": {"best": "twelve"}, "achievements": []})"}},
      "is damaged",
      {{"game-services.json.bad", kServices}},
      1,
+     {},
      {}},
     {"an analysis cache file of noise",
      {{"Song.rthm", std::string("RTHM\x01\xff\x00garbage", 15)}},
      "",
      {{"Song.rthm", "Song.rthm"}},
      1,
+     {},
      {}},
 };
 
@@ -121,6 +129,9 @@ TEST(StoredData, DamagedDataIsReportedTheGameRunsOnAndNothingStoredIsLost) {
         }
         EXPECT_EQ(StoredRuns(data.path), damaged.runsAfter);
         for (const auto& [key, text] : damaged.entries) EXPECT_EQ(StoredText(data.path, key), text) << key;
+        for (const auto& [key, text] : damaged.records) {
+            EXPECT_TRUE(StoredText(data.path, key) == text || StoredText(data.path, key + "/Backup") == text) << key;
+        }
     }
 }
 

@@ -62,11 +62,18 @@ void GiftsController::SetGift() {
 }
 
 std::optional<Gift> GiftsController::ReadStoredGift() {
-    std::optional<Gift> stored = settingsCommand_->Get<Gift>(gameSettings_->GiftSetting);
+    const QV::Modules::Settings::QVSetting& key = gameSettings_->GiftSetting;
+    std::optional<Gift> stored = settingsCommand_->Get<Gift>(key);
     if (stored && !stored->NextDateTime()) {
         QV::Core::QVDebug::LogWarningFormat(
             "[MX] - [Gifts] - The saved gift's time {0} is no date; the gift starts afresh", stored->AvailableTime);
-        return std::nullopt;
+        stored.reset();
+    }
+    // The fresh gift replaces an unreadable record: that stays, whole, beside it.
+    if (const std::string text = settingsCommand_->GetString(key); !stored && !text.empty()) {
+        settingsCommand_->SetString(key.Backup(), text);
+        QV::Core::QVDebug::LogWarningFormat("[MX] - [Gifts] - The unreadable saved gift was kept under '{0}'",
+                                            key.Backup().Name());
     }
     return stored;
 }

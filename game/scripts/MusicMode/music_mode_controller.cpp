@@ -34,12 +34,6 @@ bool IsImportedCopy(const TrackContainer& track) {
            std::filesystem::path(track.FilePath).filename() == track.TrackId + ".m4a" && FileExists(track.FilePath);
 }
 
-QVSetting BackupOf(const QVSetting& setting) {
-    std::vector<std::string> parts = setting.Names();
-    parts.emplace_back("Backup");
-    return QVSetting(std::move(parts));
-}
-
 }  // namespace
 
 MusicModeController::MusicModeController(std::shared_ptr<QV::Modules::Settings::ISettingsCommand> settingsCommand,
@@ -72,7 +66,7 @@ void MusicModeController::ReadSavedTracks() {
             return;
         } catch (const std::exception& error) {
             savedTracks_ = TracksContainer{};
-            const QVSetting backup = BackupOf(TracksSetting());
+            const QVSetting backup = TracksSetting().Backup();
             settingsCommand_->SetString(backup, text);
             QVDebug::LogWarningFormat(
                 "[MX] - [MusicMode] - The saved track list could not be read ({0}); it was kept under '{1}' and "

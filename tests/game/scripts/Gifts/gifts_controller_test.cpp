@@ -143,6 +143,8 @@ TEST_F(GiftsControllerTest, ReadinessOverAStartTable) {
         EXPECT_EQ(StoredWaitingGift(), c.dueAt);
         EXPECT_EQ(notifications->cancelAll, 1);
         EXPECT_EQ(log->Contains("", engine::LogLevel::Warning), c.warned);
+        // An unreadable record is kept whole beside the fresh one.
+        EXPECT_EQ(store->GetString(std::string(kGiftEntry) + "/Backup"), c.warned ? *c.stored : "");
     }
 }
 
