@@ -50,10 +50,6 @@ void MusicModeView::Init() {
     Listen(GameListener->OnGameOver(), [this] { OnGameOver(); });
     Listen(MusicModeListener->OnLoadNewTrack(), [this](const TrackPtr& track) { OnSavedTrack(track); });
     Listen(MusicModeListener->OnReloadTrack(), [this] { UICommand->ShowMenu(gameSettings->GameMenu, false); });
-    auto& library = engine::native::NativeServices::Current().MusicLibrary();
-    Listen(library.OnSongExported(),
-           [this](const std::string&, const std::string& title) { libraryImport->LoadAudioClip(title); });
-    Listen(library.OnPickCancelled(), [this] { libraryImport->UserDidCancel(); });
 }
 
 void MusicModeView::LoadNewTrack() {
@@ -62,7 +58,15 @@ void MusicModeView::LoadNewTrack() {
     if (UseMusicLibrary) {
         ShowPreloader();
         libraryChoice = libraryImport->OnMusicLoaded().Connect([this](const AudioClipPtr& clip) { OnLibraryClip(clip); });
-        engine::native::NativeServices::Current().MusicLibrary().OpenPicker();
+        // The native services are reached only here, where the library is used.
+        auto& library = engine::native::NativeServices::Current().MusicLibrary();
+        if (!libraryAnswers) {
+            libraryAnswers = true;
+            Listen(library.OnSongExported(),
+                   [this](const std::string&, const std::string& title) { libraryImport->LoadAudioClip(title); });
+            Listen(library.OnPickCancelled(), [this] { libraryImport->UserDidCancel(); });
+        }
+        library.OpenPicker();
         return;
     }
     if (!FileBrowser) {

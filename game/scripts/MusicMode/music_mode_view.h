@@ -99,6 +99,7 @@ private:
     engine::Connection fileChoice;
     engine::Connection libraryChoice;
     engine::Connection songEnded;
+    bool libraryAnswers = false;  // subscribed to the music library's answers
 };
 
 }  // namespace MX::Scripts::MusicMode
