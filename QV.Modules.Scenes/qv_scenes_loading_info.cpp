@@ -3,12 +3,12 @@
 namespace QV::Modules::Scenes {
 
 void QVScenesLoadingInfo::ReportProgress(float progress) {
-    _progress = progress;
+    progress_ = progress;
     if (onUpdate) onUpdate(progress);
 }
 
 void QVScenesLoadingInfo::ReportDone() {
-    _isDone = true;
+    isDone_ = true;
     if (onDone) onDone();
 }
 

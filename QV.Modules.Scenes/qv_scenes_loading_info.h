@@ -12,8 +12,8 @@ namespace QV::Modules::Scenes {
 
 class QVScenesLoadingInfo {
 public:
-    float Progress() const { return _progress; }
-    bool IsDone() const { return _isDone; }
+    float Progress() const { return progress_; }
+    bool IsDone() const { return isDone_; }
 
     // For the controller's routines.
     void ReportProgress(float progress);
@@ -23,8 +23,8 @@ public:
     std::function<void()> onDone = [] {};
 
 private:
-    float _progress = 0.0f;
-    bool _isDone = false;
+    float progress_ = 0.0f;
+    bool isDone_ = false;
 };
 
 class QVScenesExtensions {

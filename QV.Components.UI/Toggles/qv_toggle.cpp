@@ -25,19 +25,19 @@ void QVToggle::Awake() {
         elementsXPositions.push_back(element.RTransform ? Axis(element.RTransform->GetTransform().LocalPosition()) : 0.0f);
     }
     if (ToggleType == QVToggleTypes::Default) {
-        _isOn = isOn;
-        ShowState(_isOn);
+        isOn_ = isOn;
+        ShowState(isOn_);
     }
     QVView::Awake();
 }
 
 void QVToggle::SetIsOn(bool value) {
-    _isOn = value;
+    isOn_ = value;
     ShowState(value);
 }
 
 void QVToggle::SetIndex(int index) {
-    _index = currentElementIndex = index;
+    index_ = currentElementIndex = index;
     ShowIndex(index);
 }
 
@@ -111,23 +111,23 @@ void QVToggle::UpdateElementAlphas(int index, float duration) {
 void QVToggle::SwitchNext() {
     if (ToggleType == QVToggleTypes::Custom) {
         const int count = static_cast<int>(ToggleElements.size());
-        const int next = _index + 1 >= count ? 0 : _index + 1;
+        const int next = index_ + 1 >= count ? 0 : index_ + 1;
         if (!HasElement(next)) {
             WarnNoElement(next);
             return;
         }
         canMakeSwitch = false;
-        currentElementIndex = _index;
+        currentElementIndex = index_;
         SwitchToIndex(next);
         return;
     }
     if (!HasGraphics()) return;
     canMakeSwitch = false;
     for (engine::Tween& fade : fades) fade.Kill();
-    fades = {FadeGraphic(*OnGraphic, _isOn ? 0.0f : 1.0f, SwitchDuration).SetUnscaled(true),
-             FadeGraphic(*OffGraphic, _isOn ? 1.0f : 0.0f, SwitchDuration).SetUnscaled(true)};
-    _isOn = !_isOn;
-    OnSingleSwitchEvent.Invoke(_isOn);
+    fades = {FadeGraphic(*OnGraphic, isOn_ ? 0.0f : 1.0f, SwitchDuration).SetUnscaled(true),
+             FadeGraphic(*OffGraphic, isOn_ ? 1.0f : 0.0f, SwitchDuration).SetUnscaled(true)};
+    isOn_ = !isOn_;
+    OnSingleSwitchEvent.Invoke(isOn_);
     UnlockLater(false);
 }
 
@@ -143,7 +143,7 @@ void QVToggle::SwitchToIndex(int index) {
 
 void QVToggle::Select(int index) {
     UpdateElementAlphas(index, SwitchDuration);
-    currentElementIndex = _index = index;
+    currentElementIndex = index_ = index;
     OnCustomSwitchEvent.Invoke(index);
 }
 

@@ -41,10 +41,10 @@ public:
     bool SwitchToPressedElement = false;  // a tap selects the tapped element instead of the next
     float SwitchDuration = 1.0f;
 
-    bool IsOn() const { return _isOn; }
+    bool IsOn() const { return isOn_; }
     // Stores and shows the state at once (a custom toggle shows element 1 or 0); raises nothing.
     void SetIsOn(bool value);
-    int Index() const { return _index; }
+    int Index() const { return index_; }
     // Stores and shows the element at once; raises nothing.
     void SetIndex(int index);
     // A default toggle fades to the other state and raises OnSingleSwitchEvent; a custom one
@@ -79,8 +79,8 @@ private:
     void UnlockLater(bool endsDrag);
     int PressedElement(const engine::PointerEventData& data) const;
 
-    int _index = 0;
-    bool _isOn = false;
+    int index_ = 0;
+    bool isOn_ = false;
     bool canMakeSwitch = false;
     bool isDragging = false;
     int currentElementIndex = 0;

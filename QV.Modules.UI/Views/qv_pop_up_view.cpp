@@ -19,13 +19,13 @@ void QVPopUpView::Inject(engine::Injector& injector) {
     injector.Member(UICommand);
     injector.Member(UIData);
     injector.Member(UILestener);
-    injector.Member(_uiHelper);
+    injector.Member(uiHelper_);
     injector.PostInject([this] { Initialize(); });
 }
 
 void QVPopUpView::Initialize() {
     module_ = UIData->Module();
-    _uiHelper->AddPopUp(*this);
+    uiHelper_->AddPopUp(*this);
     // Hidden even without an entry: a pop-up with no key is never displayed.
     HideCanvasGroup();
     const PopUpContainer* entry = module_ ? module_->FindPopUpByView(*this) : nullptr;
@@ -34,7 +34,7 @@ void QVPopUpView::Initialize() {
 
 void QVPopUpView::OnDestroy() {
     QVView::OnDestroy();
-    if (_uiHelper) _uiHelper->RemovePopUp(*this);
+    if (uiHelper_) uiHelper_->RemovePopUp(*this);
 }
 
 void QVPopUpView::PopUpButtonClick(PopUpEventTypes popUpEventType) {

@@ -46,7 +46,7 @@ protected:
 private:
     void Initialize();
 
-    std::shared_ptr<IUIHelper> _uiHelper;
+    std::shared_ptr<IUIHelper> uiHelper_;
     engine::Ref<engine::CanvasGroup> canvasGroup_;
     bool canvasGroupTaken_ = false;
     std::shared_ptr<UIModule> module_;

@@ -43,11 +43,11 @@ private:
 
     std::string name_;
     std::vector<int> onsetIndices;  // onset frames, ascending
-    std::map<int, Onset> _onsets;
-    std::vector<float> _magnitude;
-    std::vector<float> _magnitudeSmooth;
-    std::vector<float> _flux;
-    std::vector<float> _magnitudeAvg;
+    std::map<int, Onset> onsets_;
+    std::vector<float> magnitude_;
+    std::vector<float> magnitudeSmooth_;
+    std::vector<float> flux_;
+    std::vector<float> magnitudeAvg_;
     AnalysisData analysisData_;
     int t1 = 0, t2 = 0;  // the last two trough frames
     int p1 = 0, p2 = 0;  // the last two peak frames

@@ -42,7 +42,7 @@ float BpmOfLastBeats(std::span<const int> beatFrames, float length, float frameL
     return std::clamp(std::nearbyint(60.0f / (gap * frameLength)), 0.0f, 199.0f);
 }
 
-BeatTracker::BeatTracker() : beatsView(_beats) { _beatIndices.reserve(kBeatCapacity); }
+BeatTracker::BeatTracker() : beatsView(beats_) { beatIndices_.reserve(kBeatCapacity); }
 
 void BeatTracker::Init(float length) {
     signalBuffer.fill(0);
@@ -52,17 +52,17 @@ void BeatTracker::Init(float length) {
     sync = 0;
     frameLength = length;
     index_ = 0;
-    _beatIndices.clear();
-    _beats.clear();
+    beatIndices_.clear();
+    beats_.clear();
 }
 
 void BeatTracker::Init(std::span<const Beat> beats) {
-    _beatIndices.clear();
-    _beats.clear();
+    beatIndices_.clear();
+    beats_.clear();
     for (const Beat& beat : beats) {
-        if (_beats.insert_or_assign(beat.index, beat).second) _beatIndices.push_back(beat.index);
+        if (beats_.insert_or_assign(beat.index, beat).second) beatIndices_.push_back(beat.index);
     }
-    std::sort(_beatIndices.begin(), _beatIndices.end());
+    std::sort(beatIndices_.begin(), beatIndices_.end());
 }
 
 void BeatTracker::TrackBeat(float sample) {
@@ -94,53 +94,53 @@ void BeatTracker::TrackBeat(float sample) {
 }
 
 void BeatTracker::AddBeat(int frame, float length) {
-    _beatIndices.push_back(frame);
-    _beats[frame] = Beat{length, BpmOfLastBeats(_beatIndices, length, frameLength), frame};
+    beatIndices_.push_back(frame);
+    beats_[frame] = Beat{length, BpmOfLastBeats(beatIndices_, length, frameLength), frame};
 }
 
 void BeatTracker::FillStart() {
-    if (_beatIndices.size() < 10) return;
-    const auto head = std::span<const int>(_beatIndices).first(std::min<std::size_t>(20, _beatIndices.size()));
-    const float length = MostFrequentLength(_beats, head);
+    if (beatIndices_.size() < 10) return;
+    const auto head = std::span<const int>(beatIndices_).first(std::min<std::size_t>(20, beatIndices_.size()));
+    const float length = MostFrequentLength(beats_, head);
     if (length < 1) return;
-    const int first = *std::find_if(head.begin(), head.end(), [&](int f) { return _beats.at(f).length == length; });
-    const float bpm = _beats.at(_beatIndices.back()).bpm;
+    const int first = *std::find_if(head.begin(), head.end(), [&](int f) { return beats_.at(f).length == length; });
+    const float bpm = beats_.at(beatIndices_.back()).bpm;
 
-    const auto kept = std::lower_bound(_beatIndices.begin(), _beatIndices.end(), first);
-    for (auto it = _beatIndices.begin(); it != kept; ++it) _beats.erase(*it);
+    const auto kept = std::lower_bound(beatIndices_.begin(), beatIndices_.end(), first);
+    for (auto it = beatIndices_.begin(); it != kept; ++it) beats_.erase(*it);
     std::vector<int> grid;  // stepping back from the first confident beat, latest first
     for (float x = static_cast<float>(first); x > length;) {
         x -= length;
         const int frame = NearestFrame(x);
         if (!grid.empty() && grid.back() == frame) continue;
         grid.push_back(frame);
-        _beats[frame] = Beat{length, bpm, frame};
+        beats_[frame] = Beat{length, bpm, frame};
     }
     std::vector<int> frames(grid.rbegin(), grid.rend());
-    frames.insert(frames.end(), kept, _beatIndices.end());
-    _beatIndices = std::move(frames);
+    frames.insert(frames.end(), kept, beatIndices_.end());
+    beatIndices_ = std::move(frames);
 }
 
 void BeatTracker::FillEnd() {
-    if (_beatIndices.size() < 40) return;
-    const float length = MostFrequentLength(_beats, std::span<const int>(_beatIndices).last(30));
+    if (beatIndices_.size() < 40) return;
+    const float length = MostFrequentLength(beats_, std::span<const int>(beatIndices_).last(30));
     if (length < 1) return;
-    const int last = _beatIndices.back();
+    const int last = beatIndices_.back();
     const int count = static_cast<int>(static_cast<float>(index_ - last) / length);
     for (int i = 1; i < count; ++i) AddBeat(last + NearestFrame(length * static_cast<float>(i)), length);
 }
 
-int BeatTracker::NextBeatIndex(int f) const { return NextFrameIndex(_beatIndices, f); }
-int BeatTracker::PrevBeatIndex(int f) const { return PrevFrameIndex(_beatIndices, f); }
+int BeatTracker::NextBeatIndex(int f) const { return NextFrameIndex(beatIndices_, f); }
+int BeatTracker::PrevBeatIndex(int f) const { return PrevFrameIndex(beatIndices_, f); }
 
 Beat BeatTracker::NextBeat(int f) const {
-    if (_beatIndices.empty()) return Beat{};
-    return _beats.at(NextBeatIndex(f));
+    if (beatIndices_.empty()) return Beat{};
+    return beats_.at(NextBeatIndex(f));
 }
 
 Beat BeatTracker::PrevBeat(int f) const {
-    if (_beatIndices.empty()) return Beat{};
-    return _beats.at(PrevBeatIndex(f));
+    if (beatIndices_.empty()) return Beat{};
+    return beats_.at(PrevBeatIndex(f));
 }
 
 float BeatTracker::BeatTimer(float t) const {
@@ -152,10 +152,10 @@ float BeatTracker::BeatTimer(float t) const {
 }
 
 int BeatTracker::IsBeat(int f, float min) const {
-    if (_beatIndices.empty()) return 0;
+    if (beatIndices_.empty()) return 0;
     const int next = NextBeatIndex(f);
     const int prev = PrevBeatIndex(f);
-    const float length = _beats.at(prev).length;
+    const float length = beats_.at(prev).length;
     const int ahead = next - f;
     const int span = next - prev;
     if (f == next) return 1;

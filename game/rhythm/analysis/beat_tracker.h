@@ -46,7 +46,7 @@ public:
     // halves (quarters) when half (a quarter) of the beat length is below min.
     int IsBeat(int f, float min = 0) const;
 
-    std::span<const int> beatIndices() const { return _beatIndices; }
+    std::span<const int> beatIndices() const { return beatIndices_; }
     const ReadOnlyDictionary<int, Beat>& beats() const { return beatsView; }
     // Quarter frames; 0 until the first search.
     int currentBeatLength() const { return currentBeatLength_; }
@@ -61,8 +61,8 @@ private:
     float sync = 0;  // beat clock phase in quarter frames
     float frameLength = 0;
     int index_ = 0;  // values received
-    std::vector<int> _beatIndices;
-    std::map<int, Beat> _beats;
+    std::vector<int> beatIndices_;
+    std::map<int, Beat> beats_;
     ReadOnlyDictionary<int, Beat> beatsView;
 };
 

@@ -13,23 +13,23 @@ public:
     using Map = std::map<Key, Value>;
 
     // An empty dictionary.
-    ReadOnlyDictionary() : _dictionary(&Empty()) {}
-    explicit ReadOnlyDictionary(const Map& dictionary) : _dictionary(&dictionary) {}
+    ReadOnlyDictionary() : dictionary_(&Empty()) {}
+    explicit ReadOnlyDictionary(const Map& dictionary) : dictionary_(&dictionary) {}
 
-    std::size_t Count() const { return _dictionary->size(); }
-    bool Contains(const Key& key) const { return _dictionary->contains(key); }
+    std::size_t Count() const { return dictionary_->size(); }
+    bool Contains(const Key& key) const { return dictionary_->contains(key); }
     // The value under key, or nothing.
     std::optional<Value> TryGetValue(const Key& key) const {
-        const auto found = _dictionary->find(key);
-        if (found == _dictionary->end()) return std::nullopt;
+        const auto found = dictionary_->find(key);
+        if (found == dictionary_->end()) return std::nullopt;
         return found->second;
     }
     // The value under key; throws std::out_of_range when there is none.
-    const Value& operator[](const Key& key) const { return _dictionary->at(key); }
+    const Value& operator[](const Key& key) const { return dictionary_->at(key); }
 
     // Enumerates (key, value) pairs in ascending key order.
-    auto begin() const { return _dictionary->cbegin(); }
-    auto end() const { return _dictionary->cend(); }
+    auto begin() const { return dictionary_->cbegin(); }
+    auto end() const { return dictionary_->cend(); }
 
 private:
     static const Map& Empty() {
@@ -37,7 +37,7 @@ private:
         return empty;
     }
 
-    const Map* _dictionary;
+    const Map* dictionary_;
 };
 
 }  // namespace MX::Rhythm

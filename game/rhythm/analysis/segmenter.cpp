@@ -8,20 +8,20 @@
 
 namespace MX::Rhythm {
 
-Segmenter::Segmenter(const AnalysisData& data) : analysis(&data), changesView(_changes) {}
+Segmenter::Segmenter(const AnalysisData& data) : analysis(&data), changesView(changes_) {}
 
 void Segmenter::Init() {
     lastDif = 0;
     increaseStart = increaseEnd = decreaseStart = decreaseEnd = 0;
     increaseDetected = decreaseDetected = false;
-    _changes.clear();
-    _changeIndices.clear();
+    changes_.clear();
+    changeIndices_.clear();
 }
 
 void Segmenter::Init(const std::map<int, float>& changes) {
-    _changes = changes;
-    _changeIndices.clear();
-    for (const auto& [frame, value] : _changes) _changeIndices.push_back(frame);
+    changes_ = changes;
+    changeIndices_.clear();
+    for (const auto& [frame, value] : changes_) changeIndices_.push_back(frame);
 }
 
 void Segmenter::DetectChanges(int i) {
@@ -84,19 +84,19 @@ float Segmenter::Size(int from, int to) const {
 // A rise and a fall may end at one steepest frame, and a long rise may end after a fall inside it: one entry
 // per frame (the later value) in a list kept ascending for the lookups.
 void Segmenter::AddChange(int frame, float value) {
-    _changes[frame] = value;
-    const auto at = std::lower_bound(_changeIndices.begin(), _changeIndices.end(), frame);
-    if (at == _changeIndices.end() || *at != frame) _changeIndices.insert(at, frame);
+    changes_[frame] = value;
+    const auto at = std::lower_bound(changeIndices_.begin(), changeIndices_.end(), frame);
+    if (at == changeIndices_.end() || *at != frame) changeIndices_.insert(at, frame);
 }
 
 float Segmenter::Value(int f) const {
-    if (_changeIndices.empty()) return 0;
-    return _changes.at(f);
+    if (changeIndices_.empty()) return 0;
+    return changes_.at(f);
 }
 
-bool Segmenter::IsChange(int f) const { return !_changeIndices.empty() && NextChangeIndex(f) == f; }
-int Segmenter::NextChangeIndex(int f) const { return NextFrameIndex(_changeIndices, f); }
-int Segmenter::PrevChangeIndex(int f) const { return PrevFrameIndex(_changeIndices, f); }
+bool Segmenter::IsChange(int f) const { return !changeIndices_.empty() && NextChangeIndex(f) == f; }
+int Segmenter::NextChangeIndex(int f) const { return NextFrameIndex(changeIndices_, f); }
+int Segmenter::PrevChangeIndex(int f) const { return PrevFrameIndex(changeIndices_, f); }
 float Segmenter::NextChange(int f) const { return Value(NextChangeIndex(f)); }
 float Segmenter::PrevChange(int f) const { return Value(PrevChangeIndex(f)); }
 

@@ -36,7 +36,7 @@ public:
 
     const ReadOnlyDictionary<int, float>& changes() const { return changesView; }
     // Ascending, one entry per frame.
-    std::span<const int> changeIndices() const { return _changeIndices; }
+    std::span<const int> changeIndices() const { return changeIndices_; }
 
 private:
     void EndRise(int index, float slope);
@@ -53,9 +53,9 @@ private:
     bool increaseDetected = false;
     int decreaseStart = 0, decreaseEnd = 0;
     bool decreaseDetected = false;
-    std::map<int, float> _changes;
+    std::map<int, float> changes_;
     ReadOnlyDictionary<int, float> changesView;
-    std::vector<int> _changeIndices;
+    std::vector<int> changeIndices_;
 };
 
 }  // namespace MX::Rhythm
