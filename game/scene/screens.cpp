@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/scene/music_mode_screens.h"
+#include "game/scene/run_screens.h"
 #include "game/scene/ui_builder.h"
 #include "game/scripts/Colors/color_set.h"
 #include "game/scripts/UI/game_menu_view.h"
@@ -39,30 +40,17 @@ engine::Label& LabelOf(QV::Components::UI::QVButton& button) {
     return *button.GetSceneObject().GetTransform().Find("Label")->Owner().GetComponent<engine::Label>();
 }
 
-MenuContainer Entry(const char* name, const char* viewClass, float showTime, float hideTime) {
-    MenuContainer entry;
-    entry.Name = name;
-    entry.MenuView = QV::Core::QVScriptAsset(viewClass);
-    entry.ShowTime = showTime;
-    entry.HideTime = hideTime;
-    return entry;
-}
-
 void RegisterUIModule() {
     if (engine::Resources::LoadJson("UIModule")) return;  // the assets' own module wins
     auto module = std::make_shared<UIModule>();
     module->InitializationMenu = QVMenu(kGameMenu);
     module->Constraint = QV::Modules::UI::Constraint::Portrait;
-    module->Menus = {Entry(kGameMenu, Views::GameMenuView::kFullTypeName, 0.3f, 0.3f),
-                     Entry(kGameOverMenu, Views::GameOverMenuView::kFullTypeName, 0.35f, 0.25f),
-                     Entry(kReviveMenu, Views::ReviveMenuView::kFullTypeName, 0.25f, 0.2f), MusicModeMenuEntry()};
+    module->Menus = {MenuEntry(kGameMenu, Views::GameMenuView::kFullTypeName, 0.3f, 0.3f),
+                     MenuEntry(kGameOverMenu, Views::GameOverMenuView::kFullTypeName, 0.35f, 0.25f),
+                     MenuEntry(kReviveMenu, Views::ReviveMenuView::kFullTypeName, 0.25f, 0.2f),
+                     MusicModeMenuEntry()};
+    AddRunScreenEntries(*module);
     engine::Resources::Register<UIModule>("UIModule", module);
-}
-
-template <typename T>
-T& Painted(T& component, ColorTypes type) {
-    component.GetSceneObject().template AddComponent<ColorSet>()->ColorType = type;
-    return component;
 }
 
 void BuildGameMenu() {
@@ -117,32 +105,12 @@ void BuildReviveMenu() {
     LabelOf(close).color = kMuted;
 }
 
-void BuildGameOverMenu() {
-    engine::SceneObject& menu = MakeMenuObject("Game Over Menu", 2.0f);
-    engine::Transform& content = MenuContent(menu);
-    auto* view = menu.AddComponent<Views::GameOverMenuView>();
-    AddPanel(content, "Shade", "", {0.0f, 0.0f, 0.0f, 0.35f}, {0.0f, 0.0f}, {1080.0f, 1920.0f});
-    AddLabel(content, "Score Header", "GameOver/Score", 64, {0.0f, 330.0f}, {900.0f, 100.0f}).color = kMuted;
-    engine::Label& score = AddLabel(content, "Score", "", 220, {0.0f, 170.0f}, {1000.0f, 260.0f}, "0.0");
-    score.bold = true;
-    Painted(score, ColorTypes::Player);
-    view->currentScore = &score;
-    AddLabel(content, "Best Header", "GameOver/Best", 56, {0.0f, -20.0f}, {900.0f, 90.0f}).color = kMuted;
-    engine::Label& best = AddLabel(content, "Best", "", 96, {0.0f, -120.0f}, {900.0f, 130.0f}, "0.0");
-    best.bold = true;
-    view->bestScore = &best;
-    auto& play = AddButton(content, "Play", "Menu/Play", kWhite, {0.0f, -480.0f}, kButtonSize, menu,
-                           Views::GameOverMenuView::kFullTypeName, "PlayButton");
-    Painted(*play.GetSceneObject().GetComponent<engine::Image>(), ColorTypes::Player);
-    LabelOf(play).color = kInk;
-}
-
 }  // namespace
 
 void BuildScreens() {
     RegisterUIModule();
     BuildGameMenu();
-    BuildGameOverMenu();
+    BuildRunScreens();
     BuildReviveMenu();
 }
 

@@ -109,4 +109,13 @@ QV::Components::UI::QVButton& AddButton(engine::Transform& parent, const std::st
     return *button;
 }
 
+QV::Modules::UI::MenuContainer MenuEntry(const char* name, const char* viewClass, float showTime, float hideTime) {
+    QV::Modules::UI::MenuContainer entry;
+    entry.Name = name;
+    entry.MenuView = QV::Core::QVScriptAsset(viewClass);
+    entry.ShowTime = showTime;
+    entry.HideTime = hideTime;
+    return entry;
+}
+
 }  // namespace MX::Scene

@@ -9,6 +9,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "QV.Modules.UI/Module/ui_module.h"
+#include "game/scripts/Colors/color_set.h"
 #include "game/scripts/Constants/layers.h"
 
 namespace QV::Components::UI {
@@ -39,5 +41,15 @@ QV::Components::UI::QVButton& AddButton(engine::Transform& parent, const std::st
                                         engine::Color color, engine::Vector2 position, engine::Vector2 size,
                                         engine::SceneObject& target, const std::string& type,
                                         const std::string& method);
+
+// The UI module's entry of a menu served by the `viewClass` view.
+QV::Modules::UI::MenuContainer MenuEntry(const char* name, const char* viewClass, float showTime, float hideTime);
+
+// Gives the component's object a colour set of that type (it follows the theme) and returns it.
+template <typename T>
+T& Painted(T& component, Scripts::Colors::ColorTypes type) {
+    component.GetSceneObject().template AddComponent<Scripts::Colors::ColorSet>()->ColorType = type;
+    return component;
+}
 
 }  // namespace MX::Scene

@@ -1,0 +1,322 @@
+#include "game/scene/run_screens.h"
+
+#include "QV.Components.UI/Buttons/qv_button.h"
+#include "QV.Components.UI/Toggles/qv_toggle.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_component.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "game/scene/ui_builder.h"
+#include "game/scripts/Colors/color_set.h"
+#include "game/scripts/UI/Gift/gift_menu_view.h"
+#include "game/scripts/UI/Gift/gift_timer_view.h"
+#include "game/scripts/UI/PopUps/exit_dialog_pop_up_view.h"
+#include "game/scripts/UI/PopUps/pop_ups_menu_view.h"
+#include "game/scripts/UI/Settings/language_switch.h"
+#include "game/scripts/UI/Settings/localization_button.h"
+#include "game/scripts/UI/Settings/menu_colors_view.h"
+#include "game/scripts/UI/Settings/settings_menu_view.h"
+#include "game/scripts/UI/Sharing/sharing_view.h"
+#include "game/scripts/UI/game_over_menu_view.h"
+
+namespace MX::Scene {
+namespace {
+
+using QV::Components::UI::PersistentCall;
+using QV::Components::UI::PersistentCallModes;
+using QV::Components::UI::QVToggle;
+using QV::Modules::UI::MenuContainer;
+using QV::Modules::UI::PopUpContainer;
+using QV::Modules::UI::QVMenu;
+using Scripts::Colors::ColorSet;
+using Scripts::Colors::ColorTypes;
+namespace Views = Scripts::UI;
+
+constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kMuted{1.0f, 1.0f, 1.0f, 0.75f};
+constexpr engine::Color kGlass{1.0f, 1.0f, 1.0f, 0.14f};
+constexpr engine::Color kInk{0.09f, 0.09f, 0.11f, 1.0f};
+constexpr engine::Vector2 kWideButton{640.0f, 170.0f};
+constexpr engine::Vector2 kSmallButton{380.0f, 130.0f};
+// The share layout's particles draw only through the share camera.
+constexpr int kShareLayer = Scripts::Constants::Layers::Integer::Water;
+constexpr int kShareWidth = 1080;
+constexpr int kShareHeight = 1080;
+// The screens' particles keep generators of their own, so the run's random draws stay the same
+// with or without them.
+constexpr std::uint64_t kShareParticlesSeed = 0x5A4E;
+constexpr std::uint64_t kGiftParticlesSeed = 0x61F7;
+
+engine::Label& ButtonLabel(QV::Components::UI::QVButton& button) {
+    return *button.GetSceneObject().GetTransform().Find("Label")->Owner().GetComponent<engine::Label>();
+}
+
+// A button that keeps its own colour (the tint transition starts from the normal colour).
+QV::Components::UI::QVButton& Button(engine::Transform& parent, const std::string& name, const std::string& term,
+                                     engine::Color color, engine::Vector2 position, engine::Vector2 size,
+                                     engine::SceneObject& target, const char* type, const char* method) {
+    auto& button = AddButton(parent, name, term, color, position, size, target, type, method);
+    button.SetNormalColor(color);
+    return button;
+}
+
+engine::Image& ImageOf(engine::RectTransform& rect) { return *rect.GetSceneObject().GetComponent<engine::Image>(); }
+
+// A group object that the views switch on and off as one.
+engine::SceneObject& Group(engine::Transform& parent, const std::string& name) {
+    return AddElement(parent, name, {0.0f, 0.0f}, {1080.0f, 1920.0f}).GetSceneObject();
+}
+
+PersistentCall Call(engine::SceneObject& target, const char* type, const char* method, PersistentCallModes mode) {
+    PersistentCall call;
+    call.Target = &target;
+    call.Type = type;
+    call.Method = method;
+    call.Mode = mode;
+    return call;
+}
+
+PopUpContainer PopUpEntry(const char* name, const char* view) {
+    PopUpContainer entry;
+    entry.Name = name;
+    entry.PopUpView = QV::Core::QVScriptAsset(view);
+    return entry;
+}
+
+// A card is a button of its own: a tap runs its action.
+template <typename Card>
+Card& AddCard(engine::Transform& content, const std::string& name, const std::string& term) {
+    engine::SceneObject& object = AddElement(content, name, {0.0f, -250.0f}, {900.0f, 190.0f}).GetSceneObject();
+    object.AddComponent<engine::CanvasGroup>();
+    auto* card = object.AddComponent<Card>();
+    auto& button = Button(object.GetTransform(), "Button", term, kGlass, {0.0f, 0.0f}, {900.0f, 190.0f}, object,
+                          Card::kFullTypeName, "Action");
+    ButtonLabel(button).fontSize = 50;
+    return *card;
+}
+
+// The layout the share camera draws, far off the menus' canvases.
+Views::ScreenshotCameraView& BuildSharing() {
+    engine::SceneObject& layout = MakeMenuObject("Sharing Layout", -10.0f);
+    layout.GetTransform().SetPosition({0.0f, 5000.0f, 0.0f});
+    engine::Transform& content = MenuContent(layout);
+    auto* sharing = layout.AddComponent<Views::SharingView>();
+    AddPanel(content, "Background", "", {0.07f, 0.08f, 0.12f, 1.0f}, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+    AddLabel(content, "Title", "Share/Title", 80, {0.0f, 260.0f}, {1000.0f, 140.0f}).color = kMuted;
+    engine::Label& record = AddLabel(content, "Record", "", 260, {0.0f, 20.0f}, {1000.0f, 320.0f}, "0.0");
+    record.bold = true;
+    sharing->RecordText = &Painted(record, ColorTypes::Player);
+    AddLabel(content, "Logo", "", 90, {0.0f, -280.0f}, {1000.0f, 140.0f}, "ZARVO").bold = true;
+    engine::SceneObject& particles = AddElement(content, "Particles", {0.0f, 20.0f}, {10.0f, 10.0f}).GetSceneObject();
+    auto* emitter = particles.AddComponent<engine::ParticleEmitter>();
+    emitter->SetSeed(kShareParticlesSeed);
+    emitter->settings.emissionRate = 60.0f;
+    emitter->settings.startSpeed = 3.0f;
+    emitter->settings.emissionRadius = 2.0f;
+    sharing->Particles = &particles;
+    particles.SetLayer(kShareLayer);
+
+    engine::SceneObject& cameraObject = layout.GetTransform().Find("[CAMERA] Sharing Layout")->Owner();
+    auto* camera = cameraObject.GetComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = {0.07f, 0.08f, 0.12f, 1.0f};
+    camera->cullingMask = Scripts::Constants::Layers::MaskOf(kUILayer) | Scripts::Constants::Layers::MaskOf(kShareLayer);
+    camera->SetEnabled(false);
+    auto* shot = cameraObject.AddComponent<Views::ScreenshotCameraView>();
+    shot->renderTexture = std::make_shared<engine::RenderTexture>(kShareWidth, kShareHeight);
+    return *shot;
+}
+
+void BuildGameOverMenu() {
+    engine::SceneObject& menu = MakeMenuObject("Game Over Menu", 2.0f);
+    engine::Transform& content = MenuContent(menu);
+    auto* view = menu.AddComponent<Views::GameOverMenuView>();
+    AddPanel(content, "Shade", "", {0.0f, 0.0f, 0.0f, 0.35f}, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+
+    // The mode marks: a dot for endless, a note for music mode.
+    auto& dot = ImageOf(AddPanel(content, "Endless Mark", "Circle", kWhite, {0.0f, 640.0f}, {150.0f, 150.0f}));
+    view->normalSprite = &Painted(dot, ColorTypes::Player).GetSceneObject();
+    engine::Label& note = AddLabel(content, "Music Mark", "", 170, {0.0f, 640.0f}, {300.0f, 220.0f}, "\xE2\x99\xAA");
+    view->musicSprite = &Painted(note, ColorTypes::Player).GetSceneObject();
+
+    engine::SceneObject& endless = Group(content, "Endless Headers");
+    AddLabel(endless.GetTransform(), "Score Header", "GameOver/Score", 64, {0.0f, 420.0f}, {900.0f, 100.0f}).color = kMuted;
+    AddLabel(endless.GetTransform(), "Best Header", "GameOver/Best", 56, {0.0f, 60.0f}, {900.0f, 90.0f}).color = kMuted;
+    view->currentScoreHeader = &endless;
+    engine::SceneObject& music = Group(content, "Music Headers");
+    AddLabel(music.GetTransform(), "Track Header", "GameOver/Track", 64, {0.0f, 420.0f}, {900.0f, 100.0f}).color = kMuted;
+    engine::Label& bestLine = AddLabel(music.GetTransform(), "Best Line", "", 52, {0.0f, -130.0f}, {900.0f, 90.0f});
+    bestLine.color = kMuted;
+    view->bestLine = &bestLine;
+    view->musicTrackHeader = &music;
+
+    engine::Label& score = AddLabel(content, "Score", "", 220, {0.0f, 260.0f}, {1000.0f, 260.0f}, "0.0");
+    score.bold = true;
+    view->currentScore = &Painted(score, ColorTypes::Player);
+    engine::Label& best = AddLabel(content, "Best", "", 96, {0.0f, -40.0f}, {1000.0f, 130.0f}, "0.0");
+    best.bold = true;
+    view->bestScore = &best;
+
+    view->cardViews.push_back(&AddCard<Views::RateUsCardView>(content, "Rate Card", "GameOver/RateCard"));
+    view->cardViews.push_back(&AddCard<Views::X2CardView>(content, "X2 Card", "GameOver/X2Card"));
+
+    engine::SceneObject& giftObject = AddElement(content, "Gift Timer", {0.0f, -425.0f}, {700.0f, 120.0f}).GetSceneObject();
+    auto* timer = giftObject.AddComponent<Views::GiftTimerView>();
+    engine::Transform& gift = Button(giftObject.GetTransform(), "Take", "", {1.0f, 1.0f, 1.0f, 0.06f}, {0.0f, 0.0f},
+                                     {700.0f, 120.0f}, giftObject, Views::GiftTimerView::kFullTypeName, "TakeGift")
+                                  .GetTransform();
+    auto& box = ImageOf(AddPanel(gift, "Gift", "RoundedBox", kWhite, {-260.0f, 0.0f}, {80.0f, 80.0f}));
+    timer->giftImage = &Painted(box, ColorTypes::Enemy);
+    AddLabel(gift, "Next Gift", "GameOver/NextGift", 44, {20.0f, 0.0f}, {360.0f, 100.0f}).color = kMuted;
+    timer->giftTimeDateText = &AddLabel(gift, "Time", "", 52, {240.0f, 0.0f}, {260.0f, 100.0f});
+
+    auto& play = Button(content, "Play", "Menu/Play", kWhite, {0.0f, -580.0f}, kWideButton, menu,
+                           Views::GameOverMenuView::kFullTypeName, "PlayButton");
+    Painted(*play.GetSceneObject().GetComponent<engine::Image>(), ColorTypes::Player);
+    ButtonLabel(play).color = kInk;
+    auto& mode = Button(content, "Switch Mode", "", kGlass, {-250.0f, -745.0f}, kSmallButton, menu,
+                           Views::GameOverMenuView::kFullTypeName, "SwitchGameMode");
+    engine::Transform& modeIcons = mode.GetTransform();
+    view->musicSmallSprite = &AddLabel(modeIcons, "To Music", "GameOver/MusicMode", 44, {0.0f, 0.0f}, kSmallButton).GetSceneObject();
+    view->normalSmallSprite = &AddLabel(modeIcons, "To Endless", "GameOver/Endless", 44, {0.0f, 0.0f}, kSmallButton).GetSceneObject();
+    Button(content, "Share", "GameOver/Share", kGlass, {250.0f, -745.0f}, kSmallButton, menu,
+              Views::GameOverMenuView::kFullTypeName, "Share");
+    view->sharingView = &BuildSharing();
+}
+
+void BuildGiftMenu() {
+    engine::SceneObject& menu = MakeMenuObject("Gift Menu", 4.0f);
+    engine::Transform& content = MenuContent(menu);
+    auto* view = menu.AddComponent<Views::GiftMenuView>();
+    AddPanel(content, "Shade", "", {0.0f, 0.0f, 0.0f, 0.6f}, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+    AddLabel(content, "Title", "Gift/Title", 96, {0.0f, 520.0f}, {1000.0f, 160.0f}).bold = true;
+    engine::SceneObject& swirl = AddElement(content, "Swirl", {0.0f, 60.0f}, {10.0f, 10.0f}).GetSceneObject();
+    auto* effect = swirl.AddComponent<engine::ParticleEmitter>();
+    effect->SetSeed(kGiftParticlesSeed);
+    effect->settings.emissionRate = 80.0f;
+    effect->settings.emissionRadius = 1.5f;
+    effect->settings.lifetime = 2.0f;
+    effect->playOnAwake = false;
+    view->giftEffect = effect;
+    auto& box = ImageOf(AddPanel(content, "Gift", "RoundedBox", kWhite, {0.0f, 60.0f}, {300.0f, 300.0f}));
+    Painted(box, ColorTypes::Enemy);
+    AddLabel(content, "Hint", "Gift/Open", 60, {0.0f, -300.0f}, {1000.0f, 100.0f}).color = kMuted;
+    Button(content, "Open", "", {1.0f, 1.0f, 1.0f, 0.0f}, {0.0f, 60.0f}, {600.0f, 600.0f}, menu,
+              Views::GiftMenuView::kFullTypeName, "OpenGift");
+}
+
+QVToggle& AddSwitch(engine::Transform& parent, const std::string& name, const char* term, float y,
+                    engine::SceneObject& menu, const char* method) {
+    AddLabel(parent, name + " Label", term, 64, {-200.0f, y}, {500.0f, 120.0f}).alignment = engine::TextAnchor::MiddleLeft;
+    engine::RectTransform& track = AddPanel(parent, name, "RoundedBox", kGlass, {300.0f, y}, {220.0f, 110.0f});
+    auto* toggle = track.GetSceneObject().AddComponent<QVToggle>();
+    auto& on = ImageOf(AddPanel(track.GetTransform(), "On", "Circle", kWhite, {50.0f, 0.0f}, {90.0f, 90.0f}));
+    toggle->OnGraphic = &Painted(on, ColorTypes::Player);
+    toggle->OffGraphic = &ImageOf(AddPanel(track.GetTransform(), "Off", "Circle", kMuted, {-50.0f, 0.0f}, {90.0f, 90.0f}));
+    toggle->OnSingleSwitchEvent.Calls.push_back(
+        Call(menu, Views::SettingsMenuView::kFullTypeName, method, PersistentCallModes::Live));
+    return *toggle;
+}
+
+QVToggle& AddThemeSwitch(engine::Transform& parent, engine::SceneObject& menu) {
+    AddLabel(parent, "Theme Label", "Settings/Theme", 64, {0.0f, 480.0f}, {900.0f, 110.0f}).color = kMuted;
+    engine::RectTransform& row = AddPanel(parent, "Theme", "RoundedBox", kGlass, {0.0f, 340.0f}, {840.0f, 130.0f});
+    auto* toggle = row.GetSceneObject().AddComponent<QVToggle>();
+    toggle->ToggleType = QV::Components::UI::QVToggleTypes::Custom;
+    toggle->SwitchToPressedElement = true;
+    toggle->SwitchDuration = 0.3f;
+    engine::RectTransform& holder = AddPanel(row.GetTransform(), "Holder", "RoundedBox", kWhite, {-280.0f, 0.0f}, {270.0f, 110.0f});
+    Painted(ImageOf(holder), ColorTypes::Player);
+    toggle->Holder = &holder;
+    const char* terms[] = {"Settings/Night", "Settings/Day", "Settings/Auto"};
+    for (int i = 0; i < 3; ++i) {
+        engine::RectTransform& element = AddElement(row.GetTransform(), terms[i], {-280.0f + 280.0f * i, 0.0f}, {270.0f, 110.0f});
+        AddLabel(element.GetTransform(), "Label", terms[i], 52, {0.0f, 0.0f}, {270.0f, 110.0f}).bold = true;
+        toggle->ToggleElements.push_back({&element});
+    }
+    toggle->OnCustomSwitchEvent.Calls.push_back(
+        Call(menu, Views::SettingsMenuView::kFullTypeName, "SwitchTheme", PersistentCallModes::Live));
+    return *toggle;
+}
+
+void AddLanguageButton(engine::Transform& parent, const char* language, const char* shown, float x) {
+    engine::RectTransform& rect = AddElement(parent, std::string("Language ") + language, {x, -330.0f}, {360.0f, 150.0f});
+    engine::SceneObject& object = rect.GetSceneObject();
+    object.AddComponent<Views::LanguageSwitch>()->language = language;
+    object.AddComponent<Views::LocalizationButton>();
+    // The button reports its clicks to the LocalizationButton, which applies the language.
+    engine::RectTransform& button = AddPanel(rect.GetTransform(), "Button", "RoundedBox", kWhite, {0.0f, 0.0f}, {360.0f, 150.0f});
+    button.GetSceneObject().AddComponent<QV::Components::UI::QVButton>();
+    engine::Label& label = AddLabel(button.GetTransform(), "Label", "", 60, {0.0f, 0.0f}, {360.0f, 150.0f}, shown);
+    label.bold = true;
+    label.color = kInk;
+}
+
+void BuildSettingsMenu() {
+    engine::SceneObject& menu = MakeMenuObject("Settings Menu", 5.0f);
+    engine::Transform& content = MenuContent(menu);
+    auto* view = menu.AddComponent<Views::SettingsMenuView>();
+    auto& shade = ImageOf(AddPanel(content, "Background", "", kWhite, {0.0f, 0.0f}, {1080.0f, 1920.0f}));
+    shade.color.a = 0.94f;
+    auto* colors = menu.AddComponent<Views::MenuColorsView>();
+    colors->BackgroundImage = &shade;
+    engine::Label& title = AddLabel(content, "Title", "Settings/Title", 110, {0.0f, 720.0f}, {1000.0f, 170.0f});
+    title.bold = true;
+    colors->TextsWithPlayerColor.push_back(&title);
+    view->themeToggle = &AddThemeSwitch(content, menu);
+    view->musicToggle = &AddSwitch(content, "Music", "Settings/Music", 120.0f, menu, "SwitchMusicState");
+    view->soundsToggle = &AddSwitch(content, "Sound", "Settings/Sound", -40.0f, menu, "SwitchSoundsState");
+    AddLabel(content, "Language Label", "Settings/Language", 64, {0.0f, -190.0f}, {900.0f, 110.0f}).color = kMuted;
+    AddLanguageButton(content, "English", "English", -200.0f);
+    AddLanguageButton(content, "Deutsch", "Deutsch", 200.0f);
+}
+
+void BuildPopUps() {
+    engine::SceneObject& host = MakeMenuObject("Pop Ups Menu", 8.0f);
+    engine::Transform& content = MenuContent(host);
+    host.AddComponent<Views::PopUpsMenuView>();
+    AddPanel(content, "Shade", "", {0.0f, 0.0f, 0.0f, 0.6f}, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+    auto popUp = [&](const std::string& name) -> engine::SceneObject& {
+        engine::RectTransform& panel = AddPanel(content, name, "RoundedBox", {0.11f, 0.12f, 0.16f, 1.0f}, {0.0f, 0.0f},
+                                                {900.0f, 700.0f});
+        panel.GetSceneObject().AddComponent<engine::CanvasGroup>();
+        return panel.GetSceneObject();
+    };
+    engine::SceneObject& exit = popUp("Exit Pop Up");
+    exit.AddComponent<Views::ExitDialogPopUpView>();
+    AddLabel(exit.GetTransform(), "Title", "PopUp/ExitTitle", 80, {0.0f, 170.0f}, {840.0f, 140.0f}).bold = true;
+    ButtonLabel(Button(exit.GetTransform(), "Exit", "PopUp/Exit", kWhite, {0.0f, -40.0f}, kWideButton, exit,
+              Views::ExitDialogPopUpView::kFullTypeName, "Exit")).color = kInk;
+    engine::SceneObject& rate = popUp("Rate Pop Up");
+    rate.AddComponent<Views::RateUsPopUpView>();
+    AddLabel(rate.GetTransform(), "Title", "PopUp/RateTitle", 76, {0.0f, 200.0f}, {840.0f, 130.0f}).bold = true;
+    AddLabel(rate.GetTransform(), "Body", "PopUp/RateBody", 50, {0.0f, 80.0f}, {840.0f, 100.0f}).color = kMuted;
+    ButtonLabel(Button(rate.GetTransform(), "Rate", "PopUp/Rate", kWhite, {0.0f, -120.0f}, kWideButton, host,
+              Views::PopUpsMenuView::kFullTypeName, "RateUs")).color = kInk;
+    engine::SceneObject& preloader = popUp("Preloader Pop Up");
+    preloader.AddComponent<Views::PreloaderView>();
+    AddLabel(preloader.GetTransform(), "Text", "PopUp/Loading", 64, {0.0f, 0.0f}, {840.0f, 140.0f});
+}
+
+}  // namespace
+
+void AddRunScreenEntries(QV::Modules::UI::UIModule& module) {
+    module.PopUpMenu = QVMenu("PopUpsMenu");
+    module.Menus.push_back(MenuEntry("SettingsMenu", Views::SettingsMenuView::kFullTypeName, 0.3f, 0.3f));
+    module.Menus.push_back(MenuEntry("GiftMenu", Views::GiftMenuView::kFullTypeName, 0.3f, 0.3f));
+    module.Menus.push_back(MenuEntry("PopUpsMenu", Views::PopUpsMenuView::kFullTypeName, 0.2f, 0.2f));
+    module.PopUps = {PopUpEntry("ExitPopUp", Views::ExitDialogPopUpView::kFullTypeName),
+                     PopUpEntry("RateUsPopUp", Views::RateUsPopUpView::kFullTypeName),
+                     PopUpEntry("PreloaderPopUp", Views::PreloaderView::kFullTypeName)};
+}
+
+void BuildRunScreens() {
+    BuildGameOverMenu();
+    BuildGiftMenu();
+    BuildSettingsMenu();
+    BuildPopUps();
+}
+
+}  // namespace MX::Scene

@@ -1,0 +1,14 @@
+#pragma once
+// The screens around a run in the Main scene at 1080x1920: the game-over menu with its cards,
+// gift timer and the sharing layout with its camera, the gift menu, the settings menu with
+// the language buttons, and the pop-up host with the exit, rate and preloader pop-ups.
+
+#include "QV.Modules.UI/Module/ui_module.h"
+
+namespace MX::Scene {
+
+// The menus' and pop-ups' entries of the UI module (the pop-up host is its PopUpMenu).
+void AddRunScreenEntries(QV::Modules::UI::UIModule& module);
+void BuildRunScreens();
+
+}  // namespace MX::Scene
