@@ -26,7 +26,7 @@ Point OnScreen(float worldX, float worldY) { return {540.0f + 100.0f * worldX, 9
 
 const Point kPlayerStart = OnScreen(0.0f, -6.0f);
 const Point kContinueButton{540.0f, 1290.0f};
-const Point kPlayButton{540.0f, 1440.0f};
+const Point kPlayButton{540.0f, 1540.0f};  // the game-over menu's play, 580 below the centre
 
 // An input script: the finger goes down, runs round the field's corners at a steady speed
 // (from any point of the field one corner is out of the tutorial's reach), and taps buttons.
