@@ -258,10 +258,9 @@ void BuildSettingsMenu() {
     engine::SceneObject& menu = MakeMenuObject("Settings Menu", 5.0f);
     engine::Transform& content = MenuContent(menu);
     auto* view = menu.AddComponent<Views::SettingsMenuView>();
-    auto& shade = ImageOf(AddPanel(content, "Background", "", kWhite, {0.0f, 0.0f}, {1080.0f, 1920.0f}));
-    shade.color.a = 0.94f;
+    // A dark sheet in both themes, so the white labels read by day too.
+    AddPanel(content, "Background", "", {0.07f, 0.08f, 0.12f, 0.96f}, {0.0f, 0.0f}, {1080.0f, 1920.0f});
     auto* colors = menu.AddComponent<Views::MenuColorsView>();
-    colors->BackgroundImage = &shade;
     engine::Label& title = AddLabel(content, "Title", "Settings/Title", 110, {0.0f, 720.0f}, {1000.0f, 170.0f});
     title.bold = true;
     colors->TextsWithPlayerColor.push_back(&title);

@@ -128,5 +128,29 @@ TEST_F(RunScreens, TheBackKeyOpensTheExitPopUpAndClosesItAgain) {
     ExpectGolden("exit_pop_up.png");
 }
 
+TEST_F(RunScreens, AMusicModeGameOverWithoutATrackKeepsTheEndlessLookAndCountsNoGame) {
+    Resolve<Scripts::Game::IGameData>()->SetCurrentGameModeType(Scripts::Game::GameModeTypes::MusicMode);
+    EndRun(4.5f);
+    auto keys = Resolve<Scripts::Data::GameSettingsData>();
+    EXPECT_TRUE(GameOver().currentScoreHeader->ActiveSelf());
+    EXPECT_FALSE(GameOver().musicTrackHeader->ActiveSelf());
+    EXPECT_EQ(GameOver().currentScore->Text(), "4.5");
+    EXPECT_EQ(Resolve<QV::Modules::Settings::ISettingsCommand>()->GetInt(keys->GamesPlayedSetting), 0);
+}
+
+TEST_F(RunScreens, TheSettingsScreenInEnglishMatchesItsGoldenImage) {
+    auto keys = Resolve<Scripts::Data::GameSettingsData>();
+    Resolve<QV::Modules::UI::IUICommand>()->ShowMenu(keys->SettingsMenu, false);
+    Step(60);
+    ExpectGolden("settings_english.png");
+}
+
+TEST_F(RunScreens, TheGiftScreenMatchesItsGoldenImage) {
+    auto keys = Resolve<Scripts::Data::GameSettingsData>();
+    Resolve<QV::Modules::UI::IUICommand>()->ShowAdditiveMenu(keys->GiftMenu, false);
+    Step(90);
+    ExpectGolden("gift_menu.png");
+}
+
 }  // namespace
 }  // namespace MX::Scene

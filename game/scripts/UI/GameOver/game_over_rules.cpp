@@ -10,7 +10,9 @@ namespace MX::Scripts::UI {
 using QV::Modules::GameCenter::QVAchievement;
 
 GameOverResult ResultOf(Game::GameModeTypes mode, const RunScores& scores, const MusicMode::TrackPtr& track) {
-    if (mode == Game::GameModeTypes::MusicMode && track) {
+    // A cleared track is an empty record: no title and no file.
+    const bool hasTrack = track && !(track->Title.empty() && track->FilePath.empty());
+    if (mode == Game::GameModeTypes::MusicMode && hasTrack) {
         return {false, QV::Core::FormatFixed1(scores.musicModeScore) + "%", track->Title, false};
     }
     const bool endless = mode == Game::GameModeTypes::Endless;

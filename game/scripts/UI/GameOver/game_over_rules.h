@@ -21,7 +21,7 @@ struct GameOverResult {
     bool countsAsGame = true;
 };
 
-// Music mode with a current track shows the track's title and the progress ("42.5%"); music
+// Music mode with a current track (not a cleared, empty record) shows the track's title and the progress ("42.5%"); music
 // mode without one (cleared, or its load failed) shows the endless look with the scores but
 // counts no game. Endless shows the run's score and the best score with one decimal.
 struct RunScores {

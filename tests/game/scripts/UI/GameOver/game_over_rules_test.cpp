@@ -26,6 +26,8 @@ TEST(GameOverRules, TheResultLabelsFollowTheModeAndTheTrack) {
         {"endless ignores a leftover track", GameModeTypes::Endless, track, {true, "12.3", "57.3", true}},
         {"music mode", GameModeTypes::MusicMode, track, {false, "42.5%", "Night Drive", false}},
         {"music mode without a track", GameModeTypes::MusicMode, nullptr, {true, "12.3", "57.3", false}},
+        {"music mode with a cleared track", GameModeTypes::MusicMode, std::make_shared<MusicMode::TrackContainer>(),
+         {true, "12.3", "57.3", false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
