@@ -43,7 +43,7 @@ constexpr engine::Vector2 kSmallButton{380.0f, 130.0f};
 // The share layout's particles draw only through the share camera.
 constexpr int kShareLayer = Scripts::Constants::Layers::Integer::Water;
 constexpr int kShareWidth = 1080;
-constexpr int kShareHeight = 1080;
+constexpr int kShareHeight = 1920;
 // The screens' particles keep generators of their own, so the run's random draws stay the same
 // with or without them.
 constexpr std::uint64_t kShareParticlesSeed = 0x5A4E;

@@ -11,6 +11,8 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/localization/localization.h"
+#include "engine/native/native_services.h"
+#include "engine/native/share_intent.h"
 #include "engine/platform/display.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/render_system.h"
@@ -29,6 +31,15 @@
 
 namespace MX::Scene {
 namespace {
+
+// Keeps the pictures handed to the share sheet.
+struct PictureShare final : engine::native::IShareIntent {
+    std::vector<engine::Bitmap> pictures;
+    void ShareImage(const std::string&, const std::string&, const engine::Bitmap& picture) override {
+        pictures.push_back(picture);
+    }
+    bool OpenLink(const std::string&) override { return true; }
+};
 
 // The Main scene, headless and seeded, with its screens drawn at 1080x1920.
 class RunScreens : public ::testing::Test {
@@ -150,6 +161,20 @@ TEST_F(RunScreens, TheGiftScreenMatchesItsGoldenImage) {
     Resolve<QV::Modules::UI::IUICommand>()->ShowAdditiveMenu(keys->GiftMenu, false);
     Step(90);
     ExpectGolden("gift_menu.png");
+}
+
+TEST_F(RunScreens, SharingSendsOnePictureOfTheBestScorePerRequest) {
+    EndRun(57.3f);
+    EndRun(12.0f);
+    auto share = std::make_shared<PictureShare>();
+    engine::native::NativeServices::Current().SetShare(share);
+    GameOver().Share();
+    GameOver().Share();
+    Step(3);
+    ASSERT_EQ(share->pictures.size(), 1u) << "two presses before a frame capture once";
+    const auto shot = std::filesystem::temp_directory_path() / "zarvo_shared_picture.png";
+    ASSERT_TRUE(share->pictures.front().SavePng(shot.string()));
+    zarvo::e2e::ExpectMatchesGolden(shot, "shared_picture.png");
 }
 
 }  // namespace
