@@ -24,7 +24,9 @@
 #include "game/scripts/Game/game_interfaces.h"
 #include "game/scripts/Input/input_interfaces.h"
 #include "game/scripts/Themes/themes_interfaces.h"
+#include "game/scripts/Generation/generation_interfaces.h"
 #include "game/scripts/Gifts/gifts_interfaces.h"
+#include "game/scripts/UI/Gift/gift_menu_view.h"
 #include "game/scripts/UI/Gift/gift_timer_view.h"
 #include "game/scripts/UI/game_over_menu_view.h"
 #include "tests/e2e/golden_image.h"
@@ -175,6 +177,27 @@ TEST_F(RunScreens, SharingSendsOnePictureOfTheBestScorePerRequest) {
     const auto shot = std::filesystem::temp_directory_path() / "zarvo_shared_picture.png";
     ASSERT_TRUE(share->pictures.front().SavePng(shot.string()));
     zarvo::e2e::ExpectMatchesGolden(shot, "shared_picture.png");
+}
+
+// The head start is for endless: a gift opened after a music-mode run leaves music mode and asks
+// for the next endless enemy, as the mode switch does.
+TEST_F(RunScreens, AGiftTakenAfterAMusicModeRunLeavesMusicMode) {
+    auto game = Resolve<Scripts::Game::IGameData>();
+    game->SetCurrentGameModeType(Scripts::Game::GameModeTypes::MusicMode);
+    std::vector<Scripts::Enemy::Configuration::EnemyTypes> asked;
+    auto connection = Resolve<Scripts::Generation::IGenerationListener>()->OnGenerateNewEnemy().Connect(
+        [&asked](Scripts::Enemy::Configuration::EnemyTypes type) { asked.push_back(type); });
+    auto keys = Resolve<Scripts::Data::GameSettingsData>();
+    Resolve<QV::Modules::UI::IUICommand>()->ShowAdditiveMenu(keys->GiftMenu, false);
+    Step(30);
+    auto* gift = world->FindObjectOfType<Scripts::UI::GiftMenuView>();
+    gift->OpenGift();
+    gift->OpenGift();
+    Step(150);  // two seconds and a half
+    EXPECT_EQ(game->CurrentGameModeType(), Scripts::Game::GameModeTypes::Endless);
+    // One new enemy, drawn from the endless types (the event names the type chosen).
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked.front(), Scripts::Enemy::Configuration::EnemyTypes::Deciherzer);
 }
 
 }  // namespace
