@@ -104,11 +104,13 @@ public:
     }
     engine::Transform* Spawn(const engine::ObjectTemplate& objectTemplate, engine::Vector3 position, engine::Quaternion,
                              engine::Transform*) override {
+        // Idle instances are held by handle: a test may destroy one while it waits in the pool.
+        std::vector<engine::Ref<engine::SceneObject>>& idle = idle_[objectTemplate.name];
         engine::SceneObject* object = nullptr;
-        for (engine::SceneObject* idle : idle_[objectTemplate.name]) {
-            if (!idle->IsDestroyed()) object = idle;
+        for (const auto& instance : idle) {
+            if (instance) object = instance.Get();
         }
-        std::erase(idle_[objectTemplate.name], object);
+        std::erase_if(idle, [object](const auto& instance) { return !instance || instance.Get() == object; });
         if (!object) object = engine::World::Current().Instantiate(objectTemplate);
         if (!object) return nullptr;
         spawned_[object] = objectTemplate.name;
@@ -145,7 +147,7 @@ public:
 
 private:
     std::map<const engine::SceneObject*, std::string> spawned_;
-    std::map<std::string, std::vector<engine::SceneObject*>> idle_;
+    std::map<std::string, std::vector<engine::Ref<engine::SceneObject>>> idle_;
 };
 
 struct FakeInput final : Input::IInputData, Input::IInputListener {

@@ -106,6 +106,7 @@ TEST_F(EffectsTest, AStandingEffectLeavesAtGameOverAndARefusedOneAtOnce) {
 
 TEST_F(EffectsTest, DamageTextRisesFadesOnRealTimeAndDestroysItself) {
     engine::SceneObject& label = world.CreateObject("Damage");
+    const engine::Ref<engine::SceneObject> handle(&label);
     auto* view = label.AddComponent<RocketDamageTextView>();
     view->textMesh = label.AddComponent<engine::TextMesh>();
     label.GetTransform().SetPosition({1.0f, 3.0f, 0.0f});
@@ -120,7 +121,7 @@ TEST_F(EffectsTest, DamageTextRisesFadesOnRealTimeAndDestroysItself) {
     Run(0.5f);
     EXPECT_LT(view->textMesh->color.a, 1.0f);
     Run(1.1f);
-    EXPECT_TRUE(label.IsDestroyed());
+    EXPECT_FALSE(handle);  // destroyed and freed
 }
 
 }  // namespace
