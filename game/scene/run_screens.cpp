@@ -183,6 +183,8 @@ void BuildGameOverMenu() {
     view->normalSmallSprite = &AddLabel(modeIcons, "To Endless", "GameOver/Endless", 44, {0.0f, 0.0f}, kSmallButton).GetSceneObject();
     Button(content, "Share", "GameOver/Share", kGlass, {250.0f, -745.0f}, kSmallButton, menu,
               Views::GameOverMenuView::kFullTypeName, "Share");
+    Button(content, "Settings", "Settings/Title", kGlass, {310.0f, 850.0f}, {360.0f, 110.0f}, menu,
+           Views::GameOverMenuView::kFullTypeName, "OpenSettings");
     view->sharingView = &BuildSharing();
 }
 

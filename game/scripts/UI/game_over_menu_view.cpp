@@ -142,6 +142,8 @@ void GameOverMenuView::SwitchGameMode() {
     generationCommand->GenerateNewEnemy(toMusic ? EnemyTypes::Deciherzer : EnemyTypes::None);
 }
 
+void GameOverMenuView::OpenSettings() { UICommand->ShowAdditiveMenu(gameSettings->SettingsMenu, false); }
+
 void GameOverMenuView::Share() {
     if (sharingView) sharingView->CreateScreenshot();
     if (!gameCenterData->AchievementCompleted(gameSettings->PaparazziAchievement)) {

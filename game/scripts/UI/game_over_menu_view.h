@@ -54,6 +54,8 @@ public:
     void PlayButton();
     void SwitchGameMode();
     void Share();
+    // Opens the settings over this menu; the back key closes them again.
+    void OpenSettings();
     void GenerateNewCard();
 
     CardView* LastCardView() const { return lastCardView.Get(); }

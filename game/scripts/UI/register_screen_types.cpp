@@ -36,6 +36,7 @@ void RegisterScreenTypes(engine::TypeRegistry& registry) {
     const char* gameOver = GameOverMenuView::kFullTypeName;
     methods.Register<GameOverMenuView>(gameOver, "SwitchGameMode", &GameOverMenuView::SwitchGameMode);
     methods.Register<GameOverMenuView>(gameOver, "Share", &GameOverMenuView::Share);
+    methods.Register<GameOverMenuView>(gameOver, "OpenSettings", &GameOverMenuView::OpenSettings);
     methods.Register<GameOverMenuView>(gameOver, "GenerateNewCard", &GameOverMenuView::GenerateNewCard);
     methods.Register<RateUsCardView>(RateUsCardView::kFullTypeName, "Action", &RateUsCardView::Action);
     methods.Register<X2CardView>(X2CardView::kFullTypeName, "Action", &X2CardView::Action);

@@ -141,6 +141,21 @@ TEST_F(RunScreens, TheBackKeyOpensTheExitPopUpAndClosesItAgain) {
     ExpectGolden("exit_pop_up.png");
 }
 
+TEST_F(RunScreens, TheSettingsOpenOverTheGameOverMenuAndTheBackKeyClosesThemOnly) {
+    EndRun(3.0f);
+    auto ui = Resolve<QV::Modules::UI::IUIData>();
+    auto keys = Resolve<Scripts::Data::GameSettingsData>();
+    Step(30);
+    GameOver().OpenSettings();
+    Step(30);
+    EXPECT_EQ(ui->ShownMenusCount(), 2);  // the settings over the game-over menu
+    Back();
+    Step(30);
+    EXPECT_EQ(ui->ShownMenusCount(), 1);
+    EXPECT_EQ(ui->CurrentMenu(), keys->GameOverMenu);
+    EXPECT_FALSE(ui->IsShowingPopUp());
+}
+
 TEST_F(RunScreens, AMusicModeGameOverWithoutATrackKeepsTheEndlessLookAndCountsNoGame) {
     Resolve<Scripts::Game::IGameData>()->SetCurrentGameModeType(Scripts::Game::GameModeTypes::MusicMode);
     EndRun(4.5f);
