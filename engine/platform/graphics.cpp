@@ -38,7 +38,11 @@ void Graphics::FillRect(Rect rect, Color color) {
     const SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect area{rect.x, FlipY(rect.YMax()), rect.width, rect.height};
+    // An opaque colour blended gives the colour itself; written without blending, the software
+    // renderer fills many times faster.
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &area);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Graphics::DrawTriangles(const std::vector<Vertex>& vertices, const Bitmap* texture) {
