@@ -66,6 +66,8 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
     SDL_RenderSetLogicalSize(display->renderer_, options.logicalWidth, options.logicalHeight);
     SDL_SetRenderDrawBlendMode(display->renderer_, SDL_BLENDMODE_BLEND);
     display->graphics_ = std::make_unique<Graphics>(display->renderer_, options.logicalWidth, options.logicalHeight);
+    // The headless surface keeps its pixels from frame to frame.
+    display->graphics_->SetRetained(options.headless);
     return display;
 }
 
@@ -134,6 +136,7 @@ void Display::ApplyPacing(int vSyncCount, int sleepTimeout) {
 void Display::Clear(Color color) { graphics_->Clear(color); }
 
 void Display::Present() {
+    graphics_->Flush();
     if (screenshotPath_) {
         screenshotSaved_ = SaveScreenshot(*screenshotPath_);
         screenshotPath_.reset();
@@ -145,6 +148,7 @@ void Display::Present() {
 std::optional<Bitmap> Display::ReadPixels() {
     // Read in output pixels, then scaled to the logical size the game draws in (a window may
     // be larger or smaller than 1080x1920).
+    graphics_->Flush();
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);

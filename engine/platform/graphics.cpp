@@ -29,34 +29,111 @@ Graphics::~Graphics() {
 }
 
 void Graphics::Clear(Color color) {
-    const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
+    DrawCall call;
+    call.kind = DrawCall::Kind::Clear;
+    call.color = ToSdl(color);
+    Record(call);
 }
 
 void Graphics::FillRect(Rect rect, Color color) {
-    const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    const SDL_FRect area{rect.x, FlipY(rect.YMax()), rect.width, rect.height};
-    // An opaque colour blended gives the colour itself; written without blending, the software
-    // renderer fills many times faster.
-    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRectF(renderer_, &area);
-    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    DrawCall call;
+    call.kind = DrawCall::Kind::Fill;
+    call.color = ToSdl(color);
+    call.area = {rect.x, FlipY(rect.YMax()), rect.width, rect.height};
+    Record(call);
+}
+
+void Graphics::ToSdlVertices(const std::vector<Vertex>& vertices, float targetHeight) {
+    converted_.clear();
+    for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        for (std::size_t k = i; k < i + 3; ++k) {
+            const Vertex& v = vertices[k];
+            converted_.push_back({{v.position.x, targetHeight - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+        }
+    }
 }
 
 void Graphics::DrawTriangles(const std::vector<Vertex>& vertices, const Bitmap* texture) {
     if (vertices.size() < 3) return;
-    std::vector<SDL_Vertex> converted;
-    converted.reserve(vertices.size() - vertices.size() % 3);
-    for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
-        for (std::size_t k = i; k < i + 3; ++k) {
-            const Vertex& v = vertices[k];
-            converted.push_back({{v.position.x, FlipY(v.position.y)}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+    DrawCall call;
+    call.kind = DrawCall::Kind::Triangles;
+    if (texture && !texture->Empty()) {
+        call.texture = TextureFor(*texture);
+        call.source = texture->Id();
+    }
+    ToSdlVertices(vertices, static_cast<float>(height_));
+    Record(call, true);
+}
+
+void Graphics::Record(DrawCall call, bool withVertices) {
+    if (frame_.Empty()) frame_.Begin(width_, height_);
+    call.clipped = clipped_;
+    call.clip = clip_;
+    if (!withVertices) {
+        frame_.Add(call);
+        return;
+    }
+    frame_.Add(call, converted_.data(), static_cast<std::uint32_t>(converted_.size()));
+}
+
+void Graphics::Flush() {
+    if (frame_.Empty()) return;
+    const SDL_Rect screen{0, 0, width_, height_};
+    if (retained_ && previousDrawn_) {
+        frame_.ChangedAreas(previous_, areas_);
+    } else {
+        areas_.assign(1, screen);
+    }
+    for (const SDL_Rect& area : areas_) Replay(area, SDL_RectEquals(&area, &screen));
+    SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
+    std::swap(frame_, previous_);
+    frame_.Clear();
+    previousDrawn_ = true;
+}
+
+void Graphics::Replay(const SDL_Rect& area, bool wholeScreen) {
+    for (const DrawCall& call : frame_.Calls()) {
+        if (!SDL_HasIntersection(&call.bounds, &area)) continue;
+        SDL_Rect clip = area;
+        if (call.clipped && call.kind != DrawCall::Kind::Clear && !SDL_IntersectRect(&call.clip, &area, &clip)) continue;
+        // The whole screen is drawn as it was asked; a part of it within its area only.
+        const bool unclipped = wholeScreen && (!call.clipped || call.kind == DrawCall::Kind::Clear);
+        SDL_RenderSetClipRect(renderer_, unclipped ? nullptr : &clip);
+        const SDL_Color& c = call.color;
+        switch (call.kind) {
+            case DrawCall::Kind::Clear:
+                SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+                if (wholeScreen) {
+                    SDL_RenderClear(renderer_);
+                } else {
+                    // A clear writes its colour as it is, which an unblended fill does too.
+                    const SDL_Rect part = area;
+                    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                    SDL_RenderFillRect(renderer_, &part);
+                    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                }
+                break;
+            case DrawCall::Kind::Fill:
+                SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+                // An opaque colour blended gives the colour itself; written without blending, the
+                // software renderer fills many times faster.
+                if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_RenderFillRectF(renderer_, &call.area);
+                if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                break;
+            case DrawCall::Kind::Triangles:
+                SDL_RenderGeometry(renderer_, call.texture, frame_.Vertices(call), static_cast<int>(call.vertexCount),
+                                   nullptr, 0);
+                break;
+            case DrawCall::Kind::Copy:
+                SDL_SetTextureColorMod(call.texture, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(call.texture, c.a);
+                // SDL turns clockwise on a screen whose y runs down; an upright copy takes the plain blit.
+                if (call.degrees == 0.0f) SDL_RenderCopyF(renderer_, call.texture, nullptr, &call.area);
+                else SDL_RenderCopyExF(renderer_, call.texture, nullptr, &call.area, call.degrees, nullptr, SDL_FLIP_NONE);
+                break;
         }
     }
-    SDL_Texture* sdlTexture = texture && !texture->Empty() ? TextureFor(*texture) : nullptr;
-    SDL_RenderGeometry(renderer_, sdlTexture, converted.data(), static_cast<int>(converted.size()), nullptr, 0);
 }
 
 bool Graphics::DrawCached(std::uint64_t key, Vector2 size, const std::function<std::vector<Vertex>()>& paint,
@@ -74,14 +151,15 @@ bool Graphics::DrawCached(std::uint64_t key, Vector2 size, const std::function<s
         cached.texture = Paint(width, height, vertices);
         if (!cached.texture) return true;
     }
-    const SDL_Color c = ToSdl(tint);
-    SDL_SetTextureColorMod(cached.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(cached.texture, c.a);
-    const SDL_FRect area{center.x - width * 0.5f - kPaintOffset, FlipY(center.y) - height * 0.5f + kPaintOffset,
-                         static_cast<float>(width), static_cast<float>(height)};
-    // SDL turns clockwise on a screen whose y runs down; an upright copy takes the plain blit.
-    if (std::fabs(degrees) < 1e-3f) SDL_RenderCopyF(renderer_, cached.texture, nullptr, &area);
-    else SDL_RenderCopyExF(renderer_, cached.texture, nullptr, &area, -degrees, nullptr, SDL_FLIP_NONE);
+    DrawCall call;
+    call.kind = DrawCall::Kind::Copy;
+    call.color = ToSdl(tint);
+    call.area = {center.x - width * 0.5f - kPaintOffset, FlipY(center.y) - height * 0.5f + kPaintOffset,
+                 static_cast<float>(width), static_cast<float>(height)};
+    call.degrees = std::fabs(degrees) < 1e-3f ? 0.0f : -degrees;
+    call.source = key;
+    call.texture = cached.texture;
+    Record(call);
     return true;
 }
 
@@ -97,10 +175,9 @@ SDL_Texture* Graphics::Paint(int width, int height, const std::vector<Vertex>& v
     // to be blended once when the texture is copied.
     SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 0);
     SDL_RenderClear(renderer_);
-    const int screenHeight = height_;
-    height_ = height;
-    DrawTriangles(vertices);
-    height_ = screenHeight;
+    // Drawn now, while the texture is the target.
+    ToSdlVertices(vertices, static_cast<float>(height));
+    SDL_RenderGeometry(renderer_, nullptr, converted_.data(), static_cast<int>(converted_.size()), nullptr, 0);
     SDL_SetRenderTarget(renderer_, previousTarget);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -108,12 +185,12 @@ SDL_Texture* Graphics::Paint(int width, int height, const std::vector<Vertex>& v
 }
 
 void Graphics::SetClip(Rect rect) {
-    const SDL_Rect area{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(FlipY(rect.YMax()))),
-                        static_cast<int>(std::ceil(rect.width)), static_cast<int>(std::ceil(rect.height))};
-    SDL_RenderSetClipRect(renderer_, &area);
+    clip_ = {static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(FlipY(rect.YMax()))),
+             static_cast<int>(std::ceil(rect.width)), static_cast<int>(std::ceil(rect.height))};
+    clipped_ = true;
 }
 
-void Graphics::ClearClip() { SDL_RenderSetClipRect(renderer_, nullptr); }
+void Graphics::ClearClip() { clipped_ = false; }
 
 SDL_Texture* Graphics::TextureFor(const Bitmap& bitmap) {
     CachedTexture& cached = textures_[bitmap.Id()];

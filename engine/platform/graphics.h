@@ -2,6 +2,9 @@
 // Drawing on the display's renderer in screen pixels of the logical size, y up from the
 // bottom-left corner (the convention of cameras and pointer positions). Triangles carry a
 // colour per corner and, with a bitmap, texture coordinates (0..1, v down the bitmap).
+// Calls are kept and drawn at Flush. On a target that keeps its pixels between frames (see
+// SetRetained), Flush draws only the areas where the frame differs from the previous one: an
+// unchanged frame costs next to nothing, and the pixels are those of a full redraw.
 
 #include <cstdint>
 #include <functional>
@@ -12,6 +15,7 @@
 #include "engine/core/rect.h"
 #include "engine/core/vector.h"
 #include "engine/platform/bitmap.h"
+#include "engine/platform/draw_list.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -50,6 +54,11 @@ public:
     // Drawing is limited to the rectangle until ClearClip.
     void SetClip(Rect rect);
     void ClearClip();
+    // Draws the calls made since the previous Flush; nothing when none was made.
+    void Flush();
+    // Whether the target keeps what was drawn until the next frame (a software surface does;
+    // a window's swapped buffers do not), so that unchanged areas can be left as they are.
+    void SetRetained(bool retained) { retained_ = retained; }
     // Frees the textures of bitmaps not drawn since the previous call (once per frame).
     void EndFrame();
 
@@ -60,11 +69,22 @@ private:
     };
     SDL_Texture* TextureFor(const Bitmap& bitmap);
     SDL_Texture* Paint(int width, int height, const std::vector<Vertex>& vertices);
+    void ToSdlVertices(const std::vector<Vertex>& vertices, float targetHeight);
+    void Record(DrawCall call, bool withVertices = false);
+    void Replay(const SDL_Rect& area, bool wholeScreen);
     float FlipY(float y) const { return static_cast<float>(height_) - y; }
 
     SDL_Renderer* renderer_;
     int width_;
     int height_;
+    bool retained_ = false;
+    bool clipped_ = false;
+    SDL_Rect clip_{};
+    std::vector<SDL_Vertex> converted_;  // reused for every call's vertices
+    DrawList frame_;
+    DrawList previous_;
+    bool previousDrawn_ = false;
+    std::vector<SDL_Rect> areas_;
     std::unordered_map<std::uint64_t, CachedTexture> textures_;        // by bitmap id
     std::unordered_map<std::uint64_t, CachedTexture> paintedTextures_;  // by DrawCached key
 };

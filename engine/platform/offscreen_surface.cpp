@@ -26,6 +26,7 @@ OffscreenSurface::~OffscreenSurface() {
 }
 
 std::optional<Bitmap> OffscreenSurface::ReadPixels() const {
+    graphics_->Flush();
     auto pixels = Bitmap::FromSurface(surface_);
     if (!pixels) Log::Error("An offscreen picture could not be read");
     return pixels;
