@@ -72,7 +72,6 @@ void UIController::ShowAdditiveMenu(const QVMenu& nextMenu, bool force) {
     const MenuContainer* entry = EntryOf(next);
     const float time = force ? 0.0f : entry->ShowTime;
     SetRaycaster(top, false);
-    SetCamera(next, true);
     shownAdditiveMenus_.emplace_back(next, false);
     auto finish = [this, next] {
         GiveInputIfOnTop(next);
@@ -88,6 +87,9 @@ void UIController::ShowAdditiveMenu(const QVMenu& nextMenu, bool force) {
             finish();
         });
     }
+    // After the fade starts: starting it completes a fade still running, which may be this very
+    // menu's close of the same frame, and that switches its camera off.
+    SetCamera(next, true);
 }
 
 void UIController::ShowAdditiveHidePreviousMenu(const QVMenu& nextMenu, bool force) {

@@ -13,6 +13,7 @@
 #include "game/scripts/UI/Gift/gift_menu_view.h"
 #include "game/scripts/UI/Gift/gift_timer_view.h"
 #include "game/scripts/UI/PopUps/exit_dialog_pop_up_view.h"
+#include "game/scripts/UI/PopUps/message_pop_up_view.h"
 #include "game/scripts/UI/PopUps/pop_ups_menu_view.h"
 #include "game/scripts/UI/Settings/language_switch.h"
 #include "game/scripts/UI/Settings/localization_button.h"
@@ -299,6 +300,18 @@ void BuildPopUps() {
     engine::SceneObject& preloader = popUp("Preloader Pop Up");
     preloader.AddComponent<Views::PreloaderView>();
     AddLabel(preloader.GetTransform(), "Text", "PopUp/Loading", 64, {0.0f, 0.0f}, {840.0f, 140.0f});
+    engine::SceneObject& message = popUp("Message Pop Up");
+    auto* messageView = message.AddComponent<Views::MessagePopUpView>();
+    engine::Label& title = AddLabel(message.GetTransform(), "Title", "", 54, {0.0f, 235.0f}, {860.0f, 110.0f});
+    title.bold = true;
+    messageView->TitleText = &title;
+    engine::Label& body = AddLabel(message.GetTransform(), "Body", "", 48, {0.0f, 25.0f}, {800.0f, 280.0f});
+    body.color = kMuted;
+    messageView->BodyText = &body;
+    auto& ok = Button(message.GetTransform(), "Ok", "", kWhite, {0.0f, -230.0f}, kWideButton, message,
+                      Views::MessagePopUpView::kFullTypeName, "Ok");
+    ButtonLabel(ok).SetText("OK");
+    ButtonLabel(ok).color = kInk;
 }
 
 }  // namespace
@@ -310,7 +323,8 @@ void AddRunScreenEntries(QV::Modules::UI::UIModule& module) {
     module.Menus.push_back(MenuEntry("PopUpsMenu", Views::PopUpsMenuView::kFullTypeName, 0.2f, 0.2f));
     module.PopUps = {PopUpEntry("ExitPopUp", Views::ExitDialogPopUpView::kFullTypeName),
                      PopUpEntry("RateUsPopUp", Views::RateUsPopUpView::kFullTypeName),
-                     PopUpEntry("PreloaderPopUp", Views::PreloaderView::kFullTypeName)};
+                     PopUpEntry("PreloaderPopUp", Views::PreloaderView::kFullTypeName),
+                     PopUpEntry("MessagePopUp", Views::MessagePopUpView::kFullTypeName)};
 }
 
 void BuildRunScreens() {

@@ -1,7 +1,7 @@
 #pragma once
 // The screens around a run in the Main scene at 1080x1920: the game-over menu with its cards,
 // gift timer and the sharing layout with its camera, the gift menu, the settings menu with
-// the language buttons, and the pop-up host with the exit, rate and preloader pop-ups.
+// the language buttons, and the pop-up host with the exit, rate, preloader and message pop-ups.
 
 #include "QV.Modules.UI/Module/ui_module.h"
 

@@ -136,6 +136,25 @@ TEST_F(PopUps, OnePopUpAtATimeAndHidingNamesTheOneThatLeaves) {
     EXPECT_EQ(events, (Events{"show P", "pop-up show X"}));
 }
 
+// One pop-up hidden and the next shown at once (a loader giving way to its error): the host
+// menu closes and opens again in the same frame and stays drawn, with the new pop-up on it.
+TEST_F(PopUps, APopUpShownAsTheLastOneHidesKeepsTheHostMenuDrawn) {
+    StartWithPopUps();
+    for (const bool force : {true, false}) {
+        command->ShowPopUp(X, force, "", "");
+        Seconds(0.3f);
+        command->HidePopUp(X, force);
+        command->ShowPopUp(Y, force, "", "");
+        Seconds(0.3f);
+        EXPECT_TRUE(CameraOn(P)) << "forced: " << force;
+        EXPECT_EQ(Alpha(P), 1.0f) << "forced: " << force;
+        EXPECT_EQ(PopUpAlpha("Y"), 1.0f) << "forced: " << force;
+        EXPECT_TRUE(data->IsShowingPopUp());
+        command->HidePopUp(Y, true);
+        Seconds(0.3f);
+    }
+}
+
 TEST_F(PopUps, ShowMenuClosesThePopUpMenuAndAnnouncesThePopUpOnce) {
     StartWithPopUps();
     command->ShowPopUp(X, true, "", "");

@@ -14,7 +14,15 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr float kMixerSwitchSeconds = 1.0f;
+
+// The reasons are phrases ("not an audio file ..."); the pop-up shows them as a sentence.
+std::string Sentence(std::string phrase) {
+    if (phrase.empty()) return phrase;
+    if (phrase.front() >= 'a' && phrase.front() <= 'z') phrase.front() = static_cast<char>(phrase.front() - 'a' + 'A');
+    if (phrase.back() != '.') phrase += '.';
+    return phrase;
 }
+}  // namespace
 
 void MusicModeView::Inject(engine::Injector& in) {
     in.Member(GameCommand);
@@ -49,7 +57,17 @@ void MusicModeView::Init() {
     Listen(GameListener->OnGameStart(), [this] { OnGameStart(); });
     Listen(GameListener->OnGameOver(), [this] { OnGameOver(); });
     Listen(MusicModeListener->OnLoadNewTrack(), [this](const TrackPtr& track) { OnSavedTrack(track); });
-    Listen(MusicModeListener->OnReloadTrack(), [this] { UICommand->ShowMenu(gameSettings->GameMenu, false); });
+    Listen(MusicModeListener->OnReloadTrack(), [this] { OnReloadTrack(); });
+}
+
+void MusicModeView::OnReloadTrack() {
+    if (loading.IsRunning()) return;  // the menu comes when the song is ready
+    if (currentMusicClip) {
+        UICommand->ShowMenu(gameSettings->GameMenu, false);
+        return;
+    }
+    // The current song failed to open, or was cleared: it is opened again.
+    OnSavedTrack(MusicModeData->CurrentTrackContainer());
 }
 
 void MusicModeView::LoadNewTrack() {
@@ -220,8 +238,10 @@ void MusicModeView::HidePreloader() { UICommand->HidePopUp(gameSettings->Preload
 void MusicModeView::Fail(const std::string& file, const std::string& why) {
     engine::Log::Warning("[MX] - [MusicMode] - The song " + file + " could not be opened: " + why, &GetSceneObject());
     HidePreloader();
-    const std::string name = fs::path(file).filename().string();
-    UICommand->ShowPopUp(gameSettings->MessagePopUp, true, "This song cannot be played", name + "\n" + why);
+    std::string body = fs::path(file).filename().string();
+    body += "\n";
+    body += Sentence(why);
+    UICommand->ShowPopUp(gameSettings->MessagePopUp, true, "This song cannot be played", body);
 }
 
 }  // namespace MX::Scripts::MusicMode

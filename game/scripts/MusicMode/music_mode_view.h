@@ -10,6 +10,8 @@
 // preloader; one the player can act on (a missing file, one that does not decode, a failed import)
 // also shows the message pop-up with the file's name and the reason, and the menu stays usable.
 // ClearMusicModeData cancels a song still loading or being analysed: it never reaches the menu.
+// Opening the current song again restarts it when it is loaded, and opens it afresh when it is not
+// (its last load failed, or it was cleared).
 
 #include <filesystem>
 #include <memory>
@@ -65,6 +67,7 @@ private:
     void OnFileChosen(const std::string& path);
     void OnLibraryClip(const AudioClipPtr& clip);
     void OnSavedTrack(const TrackPtr& track);
+    void OnReloadTrack();
     void StartLoading(const std::string& path);
     engine::Routine LoadPath(std::string path);
     engine::Routine Analyse();

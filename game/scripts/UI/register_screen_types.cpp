@@ -6,6 +6,7 @@
 #include "game/scripts/UI/Gift/gift_menu_view.h"
 #include "game/scripts/UI/Gift/gift_timer_view.h"
 #include "game/scripts/UI/PopUps/exit_dialog_pop_up_view.h"
+#include "game/scripts/UI/PopUps/message_pop_up_view.h"
 #include "game/scripts/UI/PopUps/pop_ups_menu_view.h"
 #include "game/scripts/UI/Settings/localization_button.h"
 #include "game/scripts/UI/Settings/menu_colors_view.h"
@@ -31,6 +32,7 @@ void RegisterScreenTypes(engine::TypeRegistry& registry) {
     registry.Register<RateUsPopUpView>("MX.Scripts", RateUsPopUpView::kFullTypeName);
     registry.Register<LoaderPopUpView>("MX.Scripts", LoaderPopUpView::kFullTypeName);
     registry.Register<PreloaderView>("MX.Scripts", PreloaderView::kFullTypeName);
+    registry.Register<MessagePopUpView>("MX.Scripts", MessagePopUpView::kFullTypeName);
 
     auto& methods = QV::Components::UI::BindableMethods::Instance();
     const char* gameOver = GameOverMenuView::kFullTypeName;
@@ -52,6 +54,7 @@ void RegisterScreenTypes(engine::TypeRegistry& registry) {
     methods.Register<SettingsMenuView>(SettingsMenuView::kFullTypeName, "Morlith", &SettingsMenuView::Morlith);
     methods.Register<PopUpsMenuView>(PopUpsMenuView::kFullTypeName, "RateUs", &PopUpsMenuView::RateUs);
     methods.Register<ExitDialogPopUpView>(ExitDialogPopUpView::kFullTypeName, "Exit", &ExitDialogPopUpView::Exit);
+    methods.Register<MessagePopUpView>(MessagePopUpView::kFullTypeName, "Ok", &MessagePopUpView::Ok);
 }
 
 }  // namespace MX::Scripts::UI

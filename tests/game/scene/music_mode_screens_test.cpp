@@ -11,14 +11,19 @@
 #include "engine/audio/audio_export.h"
 #include "engine/core/application.h"
 #include "engine/core/capturing_log_sink.h"
+#include "engine/input/input.h"
 #include "engine/platform/display.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
 #include "game/scene/main_scene.h"
 #include "game/scripts/MusicMode/music_mode_interfaces.h"
 #include "game/scripts/MusicMode/music_mode_view.h"
+#include "game/scripts/UI/PopUps/exit_dialog_pop_up_view.h"
+#include "game/scripts/UI/PopUps/message_pop_up_view.h"
 #include "tests/QV.Modules.Settings/settings_test_support.h"
 #include "tests/e2e/golden_image.h"
 
@@ -55,7 +60,10 @@ struct MusicModeScreens : ::testing::Test {
         engine::Application::SetPersistentDataPath("");
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) world->Step(1.0f / 60.0f);
+        for (int i = 0; i < count; ++i) {
+            engine::Input::BeginFrame();
+            world->Step(1.0f / 60.0f);
+        }
     }
     template <typename T>
     std::shared_ptr<T> Get() {
@@ -107,6 +115,45 @@ TEST_F(MusicModeScreens, TheFileBrowserOnAFixtureFolder) {
     const fs::path shot = Shoot("file_browser.png");
     fs::remove_all(fixture);
     zarvo::e2e::ExpectMatchesGolden(shot, "file_browser.png");
+}
+
+// A saved song (the current one, as just added) whose file is no song: opening it again tries
+// afresh; the preloader goes, the message names the file as it is written (its markup shown, not
+// applied) and says why; the back key closes it over the menu.
+TEST_F(MusicModeScreens, ASongThatCannotBeOpenedShowsTheMessagePopUpOverTheMenu) {
+    const fs::path file = data.path / "<b>x<i> #?%.mp3";
+    std::ofstream(file) << "not a song";
+    auto track = std::make_shared<TrackContainer>();
+    track->TrackId = "broken";
+    track->Title = "<b>x<i> #?%";
+    track->FilePath = file.string();
+    Get<IMusicModeCommand>()->SaveTrack(track);
+    auto ui = Get<QV::Modules::UI::IUIData>();
+    Get<QV::Modules::UI::IUICommand>()->ShowAdditiveMenu(QV::Modules::UI::QVMenu("MusicModeMenu"), true);
+    Frames(30);
+    const int menus = ui->ShownMenusCount();
+    Get<IMusicModeCommand>()->LoadTrack(track);
+    Frames(30);
+
+    auto* message = world->FindObjectOfType<Scripts::UI::MessagePopUpView>();
+    auto* preloader = world->FindObjectOfType<Scripts::UI::PreloaderView>();
+    ASSERT_TRUE(message && preloader);
+    EXPECT_TRUE(ui->IsShowingPopUp());
+    EXPECT_EQ(message->CanvasGroup()->alpha, 1.0f);
+    EXPECT_EQ(preloader->CanvasGroup()->alpha, 0.0f);
+    EXPECT_EQ(message->BodyText->Text(), "<b>x<i> #?%.mp3\nNot an audio file this game can read.");
+    std::string drawn;
+    for (const auto& segment : message->BodyText->Layout()) drawn += segment.text;
+    EXPECT_NE(drawn.find("<b>x<i>"), std::string::npos) << drawn;
+    const fs::path shot = Shoot("song_message.png");
+
+    engine::Input::ReportKey(engine::KeyCode::Escape, true);
+    Frames(1);
+    engine::Input::ReportKey(engine::KeyCode::Escape, false);
+    Frames(30);
+    EXPECT_FALSE(ui->IsShowingPopUp());
+    EXPECT_EQ(ui->ShownMenusCount(), menus) << "the music-mode menu stays open";
+    zarvo::e2e::ExpectMatchesGolden(shot, "song_message.png");
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ void MusicModeMenuView::OnMenuHide() { backConnection = {}; }
 
 void MusicModeMenuView::OnBack() {
     if (fileBrowser && fileBrowser->IsShown) return;  // the browser takes the key itself
+    if (UIData->IsShowingPopUp()) return;             // so does a pop-up over the menu
     UICommand->CloseMenu(Menu(), false);
 }
 

@@ -2,7 +2,8 @@
 // The music-mode menu (additive): a scrolling list with one row (TrackView) per saved song and the
 // file browser for adding songs. Each time it is shown the rows are brought in step with the saved
 // tracks by TrackId (track_rows.h), so a song deleted from its row and another added in the browser
-// show as they are. The back key closes the menu, unless the browser is open (it goes up there).
+// show as they are. The back key closes the menu, unless the browser is open (it goes up there) or a
+// pop-up is shown over it (the pop-up takes the key).
 
 #include <map>
 #include <memory>
