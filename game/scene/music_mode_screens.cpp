@@ -169,7 +169,8 @@ void BuildMusicModeScreens() {
     RegisterTemplates(world);
 
     engine::SceneObject& driver = world.CreateObject("Music Mode");
-    driver.AddComponent<engine::AudioSource>();
+    // The song has a group of its own: a music-mode run mutes the playlists, not the song.
+    driver.AddComponent<engine::AudioSource>()->SetOutputAudioMixerGroup(engine::AudioMixerGroup{"MusicMode"});
     driver.AddComponent<Rhythm::Velunor>();
     auto* musicMode = driver.AddComponent<MusicModeView>();
 
