@@ -1,5 +1,7 @@
 #include "QV.Modules.Pools/pools_module.h"
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Modules/qv_modules_utils.h"
 #include "QV.Core/Values/json_fields.h"
 

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "QV.Components.UI/Events/persistent_call.h"
 #include "QV.Core/Values/json_fields.h"

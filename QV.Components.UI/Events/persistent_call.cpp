@@ -3,6 +3,8 @@
 #include <cmath>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Debug/qv_debug.h"
 #include "QV.Core/Values/json_fields.h"
 #include "engine/scene/scene_manager.h"

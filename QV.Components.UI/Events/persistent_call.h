@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "QV.Components.UI/Events/bindable_methods.h"
 #include "engine/core/enum_names.h"

@@ -1,5 +1,7 @@
 #include "QV.Core/Actions/qv_module_event.h"
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Reflection/qv_type_utils.h"
 #include "QV.Core/Root/qv_context_root.h"
 #include "QV.Core/Values/json_fields.h"

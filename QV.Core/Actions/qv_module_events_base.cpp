@@ -1,5 +1,7 @@
 #include "QV.Core/Actions/qv_module_events_base.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "engine/types/type_registry.h"
 

@@ -18,7 +18,7 @@
 #include <typeindex>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "QV.Core/Actions/qv_module_events.h"
 #include "engine/core/reflected.h"

@@ -1,5 +1,7 @@
 #include "QV.Core/Animation/anim_events_data.h"
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Values/json_fields.h"
 #include "engine/animation/animator.h"
 

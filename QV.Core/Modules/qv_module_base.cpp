@@ -1,5 +1,7 @@
 #include "QV.Core/Modules/qv_module_base.h"
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Values/json_fields.h"
 
 namespace QV::Core {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "QV.Core/Modules/qv_framework_platforms.h"
 #include "QV.Core/Values/qv_script_asset.h"

@@ -1,5 +1,7 @@
 #include "QV.Core/Modules/qv_platforms.h"
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Modules/qv_platfroms_utils.h"
 #include "QV.Core/Values/json_fields.h"
 

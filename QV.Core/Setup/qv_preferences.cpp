@@ -1,5 +1,7 @@
 #include "QV.Core/Setup/qv_preferences.h"
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Reflection/qv_type_utils.h"
 
 namespace QV::Core {

@@ -1,5 +1,7 @@
 #include "QV.Core/Values/qv_min_max.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/random.h"
 
 namespace QV::Core {

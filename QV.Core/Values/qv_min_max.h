@@ -1,7 +1,7 @@
 #pragma once
 // Designer ranges read as a random value from the engine's generator.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace QV::Core {
 

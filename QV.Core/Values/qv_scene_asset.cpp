@@ -1,5 +1,7 @@
 #include "QV.Core/Values/qv_scene_asset.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/scene.h"
 
 namespace QV::Core {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "QV.Core/Modules/qv_module_base.h"
 #include "QV.Modules.Ads/Model/i_ads_model.h"

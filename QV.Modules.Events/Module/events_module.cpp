@@ -1,5 +1,7 @@
 #include "QV.Modules.Events/Module/events_module.h"
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Values/json_fields.h"
 
 namespace QV::Modules::Events {

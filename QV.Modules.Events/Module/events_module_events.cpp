@@ -1,5 +1,7 @@
 #include "QV.Modules.Events/Module/events_module_events.h"
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Errors/null_reference_error.h"
 #include "QV.Core/Values/json_fields.h"
 #include "engine/di/container.h"

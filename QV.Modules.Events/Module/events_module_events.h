@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "QV.Core/Actions/qv_module_events_base.h"
 #include "QV.Modules.Events/Controller/i_events_command.h"

@@ -1,5 +1,7 @@
 #include "QV.Modules.GameCenter/Containers/game_center_containers.h"
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Values/json_fields.h"
 
 namespace QV::Modules::GameCenter {

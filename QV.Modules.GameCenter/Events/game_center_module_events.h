@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "QV.Core/Actions/qv_module_events_base.h"
 #include "QV.Modules.GameCenter/Controller/game_center_interfaces.h"

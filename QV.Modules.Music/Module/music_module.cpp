@@ -1,5 +1,7 @@
 #include "QV.Modules.Music/Module/music_module.h"
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Values/json_fields.h"
 #include "engine/audio/clip_library.h"
 

@@ -1,5 +1,7 @@
 #include "QV.Modules.Music/Module/qv_music_module_events.h"
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Values/json_fields.h"
 #include "QV.Modules.Sounds/Module/sounds_module_events.h"
 #include "engine/di/container.h"

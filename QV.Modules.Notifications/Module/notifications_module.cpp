@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Modules/qv_modules_utils.h"
 #include "QV.Core/Values/json_fields.h"
 

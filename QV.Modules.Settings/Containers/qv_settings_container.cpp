@@ -1,5 +1,7 @@
 #include "QV.Modules.Settings/Containers/qv_settings_container.h"
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Values/json_fields.h"
 
 namespace QV::Modules::Settings {

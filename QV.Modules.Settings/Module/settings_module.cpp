@@ -1,5 +1,7 @@
 #include "QV.Modules.Settings/Module/settings_module.h"
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Modules/qv_modules_utils.h"
 #include "QV.Core/Values/json_fields.h"
 #include "QV.Modules.Settings/Model/qv_default_settings_model.h"

@@ -1,7 +1,7 @@
 #pragma once
 // One configured share: its name (the key's) and per-platform ids, which nothing reads at run time.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "QV.Core/Modules/qv_module_base.h"
 #include "QV.Core/Modules/qv_platforms.h"

@@ -1,5 +1,7 @@
 #include "QV.Modules.Sharing/Events/sharing_module_events.h"
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Values/json_fields.h"
 #include "engine/di/container.h"
 

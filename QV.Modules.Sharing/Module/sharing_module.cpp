@@ -1,5 +1,7 @@
 #include "QV.Modules.Sharing/Module/sharing_module.h"
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Modules/qv_modules_utils.h"
 #include "QV.Core/Values/json_fields.h"
 #include "QV.Modules.Sharing/Model/default_sharing_model.h"

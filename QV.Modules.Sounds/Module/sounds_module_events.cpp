@@ -1,5 +1,7 @@
 #include "QV.Modules.Sounds/Module/sounds_module_events.h"
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Values/json_fields.h"
 #include "engine/di/container.h"
 

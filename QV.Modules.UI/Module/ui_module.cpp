@@ -2,6 +2,8 @@
 
 #include <typeindex>
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Values/json_fields.h"
 
 namespace QV::Modules::UI {

@@ -1,5 +1,7 @@
 #include "QV.Modules.UI/Module/ui_module_events.h"
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Debug/qv_debug.h"
 #include "QV.Core/Values/json_fields.h"
 #include "engine/di/container.h"

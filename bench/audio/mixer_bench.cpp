@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "bench/pools/allocation_counter.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/mixer.h"

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <span>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/resources/resources.h"

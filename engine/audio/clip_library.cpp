@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 

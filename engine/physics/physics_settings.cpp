@@ -1,5 +1,7 @@
 #include "engine/physics/physics_settings.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/prefs/preference_value_json.h"
 
 namespace engine {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "engine/prefs/memory_backend.h"
 #include "engine/prefs/preference_value_json.h"

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/prefs/base64.h"
 #include "engine/prefs/utf8.h"
 

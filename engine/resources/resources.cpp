@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 
 #ifndef ZARVO_SOURCE_ASSETS
@@ -51,6 +53,17 @@ std::optional<nlohmann::ordered_json> Resources::LoadJson(const std::string& nam
     } catch (const std::exception& error) {
         ReportParseError(name, error);
         return std::nullopt;
+    }
+}
+
+std::shared_ptr<void> Resources::Parse(const std::string& name, const Reader& read) {
+    const auto json = LoadJson(name);
+    if (!json) return nullptr;
+    try {
+        return read(*json);
+    } catch (const std::exception& error) {
+        ReportParseError(name, error);
+        return nullptr;
     }
 }
 

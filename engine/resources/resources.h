@@ -6,6 +6,7 @@
 
 #include <any>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,7 +14,7 @@
 #include <typeindex>
 #include <utility>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -24,7 +25,7 @@ public:
     static const std::filesystem::path& Root();
 
     // The JSON text of an asset, or nullopt when missing, damaged or an unsafe name (one that
-    // is absolute or climbs out of the folder).
+    // is absolute or climbs out of the folder). Callers include <nlohmann/json.hpp>.
     static std::optional<nlohmann::ordered_json> LoadJson(const std::string& name);
 
     // A registered object of type T under the name, else the JSON asset read into a new T
@@ -35,7 +36,11 @@ public:
         if (auto it = Cache().find(key); it != Cache().end()) return std::any_cast<std::shared_ptr<T>>(it->second);
         std::shared_ptr<T> loaded;
         if constexpr (requires(const nlohmann::ordered_json& j, T& t) { from_json(j, t); }) {
-            if (auto json = LoadJson(name)) loaded = Parse<T>(name, *json);
+            loaded = std::static_pointer_cast<T>(Parse(name, [](const nlohmann::ordered_json& json) {
+                auto object = std::make_shared<T>();
+                from_json(json, *object);
+                return std::static_pointer_cast<void>(object);
+            }));
         }
         if (loaded) Cache()[key] = loaded;
         return loaded;
@@ -54,18 +59,10 @@ private:
     using Key = std::pair<std::string, std::type_index>;
     static std::map<Key, std::any>& Cache();
     static void ReportParseError(const std::string& name, const std::exception& error);
-
-    template <typename T>
-    static std::shared_ptr<T> Parse(const std::string& name, const nlohmann::ordered_json& json) {
-        try {
-            auto object = std::make_shared<T>();
-            from_json(json, *object);
-            return object;
-        } catch (const std::exception& error) {
-            ReportParseError(name, error);
-            return nullptr;
-        }
-    }
+    // The asset read by `read`, or nullptr when it is missing or `read` throws (logged). The
+    // reader is passed in so that this header needs no more of the JSON library than its names.
+    using Reader = std::function<std::shared_ptr<void>(const nlohmann::ordered_json&)>;
+    static std::shared_ptr<void> Parse(const std::string& name, const Reader& read);
 };
 
 }  // namespace engine

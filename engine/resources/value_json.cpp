@@ -1,5 +1,7 @@
 #include "engine/resources/value_json.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 namespace {
 

@@ -4,7 +4,7 @@
 // vector {"x", "y"} (absent members read as 0). Anything but an object raises nlohmann's
 // type_error, which the asset loader reports.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/color.h"
 #include "engine/core/vector.h"

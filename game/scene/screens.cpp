@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Components.UI/Buttons/qv_button.h"
 #include "QV.Modules.UI/Module/ui_module.h"
 #include "engine/resources/resources.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Components.UI/Events/designer_event.h"
 #include "controls_fixture.h"
 #include "noting_receiver.h"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Modules.Music/Module/music_module.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/resources/resources.h"

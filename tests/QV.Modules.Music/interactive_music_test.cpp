@@ -2,6 +2,8 @@
 
 #include <tuple>
 
+#include <nlohmann/json.hpp>
+
 #include "music_fixture.h"
 
 namespace QV::Modules::Music::testing {

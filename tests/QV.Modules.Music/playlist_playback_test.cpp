@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Modules.Music/Playback/qv_playlist_model.h"
 #include "music_fixture.h"
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Modules/qv_modules_utils.h"
 #include "engine/core/application.h"
 #include "engine/core/capturing_log_sink.h"

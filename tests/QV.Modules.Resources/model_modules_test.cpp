@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Modules/qv_modules_utils.h"
 #include "QV.Modules.Recording/recording_module.h"
 #include "QV.Modules.Recording/register_recording_types.h"

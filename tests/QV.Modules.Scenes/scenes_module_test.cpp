@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Actions/qv_module_event.h"
 #include "QV.Core/Errors/null_reference_error.h"
 #include "QV.Core/Modules/qv_modules_utils.h"

@@ -3,6 +3,8 @@
 #include <climits>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Values/json_fields.h"
 #include "QV.Modules.Settings/Controller/settings_controller.h"
 #include "QV.Modules.Settings/Module/qv_settings_module_bindings_setup.h"

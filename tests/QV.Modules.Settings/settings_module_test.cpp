@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Actions/qv_module_event.h"
 #include "QV.Core/Modules/qv_modules_utils.h"
 #include "QV.Modules.Settings/Controller/i_settings_command.h"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Modules.Sounds/Module/sounds_module.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/capturing_log_sink.h"

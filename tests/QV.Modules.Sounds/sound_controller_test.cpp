@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Modules.Sounds/Views/sound_clip.h"
 #include "engine/core/time.h"
 #include "sounds_fixture.h"

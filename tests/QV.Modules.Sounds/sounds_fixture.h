@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Modules.Sounds/Controller/audio_manager.h"
 #include "QV.Modules.Sounds/Controller/sound_controller.h"
 #include "QV.Modules.Sounds/register_sounds_types.h"

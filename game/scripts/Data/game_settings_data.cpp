@@ -1,5 +1,7 @@
 #include "game/scripts/Data/game_settings_data.h"
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Values/json_fields.h"
 
 namespace MX::Scripts::Data {

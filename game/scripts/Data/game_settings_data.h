@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "QV.Modules.Events/Types/qv_event.h"
 #include "QV.Modules.GameCenter/Types/qv_achievement.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Values/json_fields.h"
 #include "engine/core/random.h"
 #include "engine/resources/value_json.h"

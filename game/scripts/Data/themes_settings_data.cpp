@@ -1,5 +1,7 @@
 #include "game/scripts/Data/themes_settings_data.h"
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Values/json_fields.h"
 #include "engine/resources/value_json.h"
 

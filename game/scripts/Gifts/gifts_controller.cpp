@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Debug/qv_debug.h"
 #include "engine/core/random.h"
 #include "engine/localization/localization.h"

@@ -1,4 +1,7 @@
 #include "QV.Core/Actions/qv_module_event.h"
+
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Actions/qv_module_events_base.h"
 #include "QV.Core/Values/json_fields.h"
 #include "../root_fixture.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Core/Modules/qv_modules_utils.h"
 #include "QV.Core/Modules/qv_platforms.h"
 #include "engine/core/application.h"

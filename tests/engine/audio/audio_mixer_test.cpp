@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/mixer.h"
 #include "engine/core/capturing_log_sink.h"
 

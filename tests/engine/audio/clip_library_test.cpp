@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/capturing_log_sink.h"
 #include "engine/resources/resources.h"
 

@@ -3,6 +3,8 @@
 #include <set>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/capturing_log_sink.h"
 #include "engine/physics/physics_settings.h"
 #include "physics_scene.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/render/animation_curve.h"
 #include "engine/render/gradient.h"
 

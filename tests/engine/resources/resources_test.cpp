@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/capturing_log_sink.h"
 #include "engine/resources/resources.h"
 

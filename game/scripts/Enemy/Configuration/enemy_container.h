@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "QV.Core/Values/qv_min_max.h"
 #include "QV.Modules.Sounds/Types/qv_sound.h"

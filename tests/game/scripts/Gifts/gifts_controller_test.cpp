@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "QV.Modules.Notifications/Controller/notifications_interfaces.h"
 #include "QV.Modules.Settings/Controller/settings_controller.h"
 #include "game/scripts/Data/game_settings_data.h"
