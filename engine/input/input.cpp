@@ -26,6 +26,8 @@ struct InputState {
     std::vector<TouchReport> pendingTouches;  // reported, not yet shown in a frame
     Vector2 mousePosition;
     bool mousePresent = false;
+    float wheelSinceFrame = 0.0f;
+    float wheelThisFrame = 0.0f;
 };
 
 InputState& State() {
@@ -85,6 +87,7 @@ Touch Input::GetTouch(int index) {
 
 Vector2 Input::MousePosition() { return State().mousePosition; }
 bool Input::MousePresent() { return State().mousePresent; }
+float Input::MouseWheel() { return State().wheelThisFrame; }
 
 void Input::ReportKey(KeyCode key, bool down) {
     InputState& state = State();
@@ -102,8 +105,12 @@ void Input::ReportMousePosition(Vector2 position) {
     State().mousePresent = true;
 }
 
+void Input::ReportMouseWheel(float notches) { State().wheelSinceFrame += notches; }
+
 void Input::BeginFrame() {
     InputState& state = State();
+    state.wheelThisFrame = state.wheelSinceFrame;
+    state.wheelSinceFrame = 0.0f;
     state.downThisFrame = state.pressedSinceFrame;
     state.pressedSinceFrame = {};
     state.upThisFrame = state.releasedSinceFrame;

@@ -6,6 +6,7 @@
 // Touches: the left mouse button is touch kMouseTouchId (0), fingers are 1 and up. Positions
 // are logical screen pixels, y up from the bottom-left. A touch changes phase at most once per
 // frame: a press and release reported between two frames show as Began, then Ended a frame later.
+// The mouse wheel counts notches (positive turned away from the player: up), summed over a frame.
 
 #include <vector>
 
@@ -44,12 +45,15 @@ public:
     // The last reported mouse position, and whether a mouse has reported any.
     static Vector2 MousePosition();
     static bool MousePresent();
+    // The wheel's turn during this frame, in notches; 0 in the frames it was still.
+    static float MouseWheel();
 
     static void ReportKey(KeyCode key, bool down);
     // Began, Moved, Ended or Canceled (Stationary is the engine's own). A Moved, Ended or Canceled
     // for a touch that is not down is dropped.
     static void ReportTouch(int fingerId, TouchPhase phase, Vector2 position, float pressure = 1.0f);
     static void ReportMousePosition(Vector2 position);
+    static void ReportMouseWheel(float notches);
     static void BeginFrame();
     static void Reset();
 };

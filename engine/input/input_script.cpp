@@ -58,7 +58,13 @@ std::string ParseEvent(const std::vector<std::string_view>& words, ScriptedEvent
         else return "a key goes down or up, not '" + std::string(words[3]) + "'";
         return {};
     }
-    return "unknown event '" + std::string(kind) + "' (down, move, up or key)";
+    if (kind == "wheel") {
+        if (words.size() != 3) return "wheel needs DY";
+        if (!Number(words[2], event.notches) || !std::isfinite(event.notches)) return "DY must be a number";
+        event.kind = ScriptedEvent::Kind::Wheel;
+        return {};
+    }
+    return "unknown event '" + std::string(kind) + "' (down, move, up, key or wheel)";
 }
 
 }  // namespace
@@ -117,6 +123,7 @@ void InputScript::Feed(std::uint64_t frame, float screenHeight) {
                 break;
             case ScriptedEvent::Kind::KeyDown: Input::ReportKey(event.key, true); break;
             case ScriptedEvent::Kind::KeyUp: Input::ReportKey(event.key, false); break;
+            case ScriptedEvent::Kind::Wheel: Input::ReportMouseWheel(event.notches); break;
         }
     }
 }

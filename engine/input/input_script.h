@@ -6,6 +6,7 @@
 //   FRAME move X Y          the finger (or the mouse, when up) moves to X, Y
 //   FRAME up X Y            the finger is lifted at X, Y
 //   FRAME key NAME down|up  a key goes down or up; NAME is escape (the back key) or space
+//   FRAME wheel DY          the mouse wheel turns DY notches where the mouse is (up is positive)
 //
 // FRAME counts from 1 (the first frame the game makes); events of one frame keep their order and
 // are reported just before that frame reads its input. X and Y are logical pixels of the
@@ -24,11 +25,12 @@
 namespace engine {
 
 struct ScriptedEvent {
-    enum class Kind { Down, Move, Up, KeyDown, KeyUp };
+    enum class Kind { Down, Move, Up, KeyDown, KeyUp, Wheel };
     std::uint64_t frame = 1;
     Kind kind = Kind::Down;
     Vector2 position;  // screen pixels from the top-left (touches)
     KeyCode key = KeyCode::Escape;
+    float notches = 0.0f;  // the wheel's turn
 };
 
 class InputScript {

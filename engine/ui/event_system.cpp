@@ -100,6 +100,12 @@ void EventSystem::Process() {
         mouse.position = Input::MousePosition();
         UpdateHover(mouse, RaycastTop(mouse.position));
     }
+    if (Input::MousePresent() && Input::MouseWheel() != 0.0f) {
+        PointerEventData& mouse = pointers_[kMouseTouchId];
+        mouse.scrollDelta = Input::MouseWheel();
+        ExecuteHierarchy<IScrollHandler>(RaycastTop(Input::MousePosition()), [&](IScrollHandler& h) { h.OnScroll(mouse); });
+        mouse.scrollDelta = 0.0f;
+    }
 }
 
 void EventSystem::UpdateHover(PointerEventData& data, SceneObject* now) {

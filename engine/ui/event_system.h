@@ -5,7 +5,8 @@
 // object's select handler and sends down; moving past pixelDragThreshold from the press
 // begins a drag when something handles drags, which cancels the click; release sends up and,
 // over the pressed object with no drag, click. Enter and exit follow the object under each
-// pointer; the mouse also hovers without a press. Tests inject touches through Input.
+// pointer; the mouse also hovers without a press, and its wheel scrolls the first object with a
+// scroll handler from the one under it up. Tests inject touches through Input.
 
 #include <map>
 #include <vector>

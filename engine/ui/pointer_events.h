@@ -20,6 +20,7 @@ struct PointerEventData {
     Ref<SceneObject> pointerDrag;   // the object that may be, or is, dragged
     bool eligibleForClick = false;  // cleared once a drag begins
     bool dragging = false;
+    float scrollDelta = 0.0f;  // the mouse wheel's notches this frame (up is positive)
 };
 
 class IPointerEnterHandler {
@@ -56,6 +57,12 @@ class IDeselectHandler {
 public:
     virtual ~IDeselectHandler() = default;
     virtual void OnDeselect() = 0;
+};
+// The mouse wheel turned over the object (or one below it).
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& data) = 0;
 };
 class IBeginDragHandler {
 public:

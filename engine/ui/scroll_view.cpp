@@ -59,6 +59,10 @@ void ScrollView::OnDrag(PointerEventData& data) {
 
 void ScrollView::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
+void ScrollView::OnScroll(PointerEventData& data) {
+    if (!dragging_) ScrollBy(-data.scrollDelta * scrollSensitivity);
+}
+
 void ScrollView::LateUpdate() {
     const float dt = Time::UnscaledDeltaTime();
     const float range = ScrollRange();

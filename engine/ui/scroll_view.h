@@ -1,7 +1,7 @@
 #pragma once
 // A vertical list that scrolls: the content's children are laid out top to bottom (each at
-// its own height, `spacing` apart, centred across), the content is moved by dragging, by
-// ScrollBy (the mouse wheel) and by a velocity that decays, and it is kept within the viewport:
+// its own height, `spacing` apart, centred across), the content is moved by dragging, by the
+// mouse wheel over it, by ScrollBy and by a velocity that decays, and it is kept within the viewport:
 // Clamped stops at the ends, Elastic lets a drag pull past them and springs back.
 // Rows wholly outside the viewport are deactivated (the renderer has no clipping); the screen
 // covers the edges with its own header and footer.
@@ -18,7 +18,11 @@ namespace engine {
 
 class RectTransform;
 
-class ScrollView final : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollView final : public Component,
+                         public IBeginDragHandler,
+                         public IDragHandler,
+                         public IEndDragHandler,
+                         public IScrollHandler {
 public:
     enum class MovementType { Elastic, Clamped };
 
@@ -30,6 +34,7 @@ public:
     float elasticity = 0.1f;       // seconds to spring most of the way back
     float decelerationRate = 0.135f;  // the velocity left after one second
     Vector2 velocity;              // canvas units per second (y: up moves the content up)
+    float scrollSensitivity = 120.0f;  // canvas units per notch of the mouse wheel
 
     float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float position);
@@ -42,6 +47,8 @@ public:
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
+    // The wheel turned up shows rows further up.
+    void OnScroll(PointerEventData& data) override;
 
 protected:
     void LateUpdate() override;

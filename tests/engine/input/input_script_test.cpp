@@ -20,11 +20,12 @@ TEST_F(InputScriptTest, EventsReachTheirFrameAsMouseTouchesWithYFlipped) {
                                      "3 move 100 200\n"
                                      "2 down 540 1500\n"
                                      "3 key escape down\n"
+                                     "3 wheel -1.5\n"
                                      "4 up 100 200\n"
                                      "4 key escape up\n",
                                      error);
     ASSERT_TRUE(script) << error;
-    ASSERT_EQ(script->Events().size(), 5u);
+    ASSERT_EQ(script->Events().size(), 6u);
 
     script->Feed(1, 1920.0f);
     Input::BeginFrame();
@@ -43,10 +44,12 @@ TEST_F(InputScriptTest, EventsReachTheirFrameAsMouseTouchesWithYFlipped) {
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
     EXPECT_EQ(Input::MousePosition(), Vector2(100, 1720));
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_EQ(Input::MouseWheel(), -1.5f);
 
     script->Feed(4, 1920.0f);
     Input::BeginFrame();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::MouseWheel(), 0.0f) << "the turn lasts its frame";
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
 }
 
@@ -67,13 +70,15 @@ TEST_F(InputScriptTest, BadLinesAreNamedWithTheirNumberAndReason) {
         {"0 down 1 2", "line 1: the frame must be a whole number from 1"},
         {"# ok\nx down 1 2", "line 2: the frame must be a whole number from 1"},
         {"7", "line 1: an event kind is missing"},
-        {"7 tap 1 2", "line 1: unknown event 'tap' (down, move, up or key)"},
+        {"7 tap 1 2", "line 1: unknown event 'tap' (down, move, up, key or wheel)"},
         {"7 down 1", "line 1: down needs X and Y"},
         {"7 move 1 y", "line 1: X and Y must be numbers"},
         {"7 up inf 2", "line 1: X and Y must be numbers"},
         {"7 key enter down", "line 1: unknown key 'enter' (escape or space)"},
         {"7 key space held", "line 1: a key goes down or up, not 'held'"},
         {"7 key space", "line 1: key needs a name and down or up"},
+        {"7 wheel", "line 1: wheel needs DY"},
+        {"7 wheel up", "line 1: DY must be a number"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -76,5 +76,21 @@ TEST_F(ScrollViewTest, ScrollByAndStopMovement) {
     EXPECT_FLOAT_EQ(list->VerticalNormalizedPosition(), 0.0f);
 }
 
+// The window spans screen rows 710 to 1210. Notches of one frame add up; one turned up shows rows
+// further up; the wheel over nothing of the list leaves it alone.
+TEST_F(ScrollViewTest, TheMouseWheelOverTheListScrollsIt) {
+    const auto wheel = [this](Vector2 at, std::initializer_list<float> notches) {
+        Input::ReportMousePosition(at);
+        for (const float turn : notches) Input::ReportMouseWheel(turn);
+        Frame();
+        return list->content->GetTransform().LocalPosition().y;
+    };
+    EXPECT_FLOAT_EQ(wheel({540, 960}, {-1.0f, -1.0f}), 2 * list->scrollSensitivity);
+    EXPECT_FLOAT_EQ(wheel({540, 1200}, {1.0f}), list->scrollSensitivity);  // over a row
+    EXPECT_FLOAT_EQ(wheel({540, 300}, {-3.0f}), list->scrollSensitivity);
+    EXPECT_FLOAT_EQ(wheel({540, 960}, {5.0f}), 0.0f);  // kept within the content
+    EXPECT_FLOAT_EQ(wheel({540, 960}, {-100.0f}), 1176.0f - 500.0f);
+}
+
 }  // namespace
 }  // namespace engine
