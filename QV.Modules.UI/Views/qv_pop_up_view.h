@@ -18,6 +18,9 @@ namespace QV::Modules::UI {
 
 class QVPopUpView : public QV::Core::QVView {
 public:
+    // The class name its designer-bound answer (PopUpButtonClick) is registered under.
+    static constexpr const char* kFullTypeName = "QV.Modules.UI.QVPopUpView";
+
     // Empty until initialized, and for a class without an entry.
     const QVPopUp& PopUp() const { return popUp_; }
     // The canvas group of its own object, looked up once and kept.

@@ -3,6 +3,7 @@
 #include "engine/localization/localization.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text_mesh.h"
 
 namespace engine {
 
@@ -19,8 +20,9 @@ void LocalizedText::OnEnable() {
 void LocalizedText::OnDisable() { languageChanged_.Disconnect(); }
 
 void LocalizedText::Show() {
-    Label* label = GetSceneObject().GetComponent<Label>();
-    if (label && !term_.empty()) label->SetText(Localization::Instance().Get(term_));
+    if (term_.empty()) return;
+    if (Label* label = GetSceneObject().GetComponent<Label>()) label->SetText(Localization::Instance().Get(term_));
+    if (TextMesh* text = GetSceneObject().GetComponent<TextMesh>()) text->SetText(Localization::Instance().Get(term_));
 }
 
 }  // namespace engine

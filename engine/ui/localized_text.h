@@ -1,5 +1,6 @@
 #pragma once
-// Shows a localization term in the Label on the same object, and follows language changes.
+// Shows a localization term in the Label or world TextMesh on the same object, and follows
+// language changes.
 
 #include <string>
 

@@ -137,18 +137,18 @@ FileBrowserView& BuildFileBrowser(engine::Transform& parent) {
     // The header and footer cover rows scrolled past the list's edges.
     AddPanel(at, "Header", "", kBackdrop, {0.0f, 820.0f}, {1080.0f, 280.0f});
     AddPanel(at, "Footer", "", kBackdrop, {0.0f, -820.0f}, {1080.0f, 280.0f});
-    Text(at, "Title", "Choose a song", 84, {0.0f, 830.0f}, {1000.0f, 120.0f}, kWhite).bold = true;
+    Localized(Text(at, "Title", "", 84, {0.0f, 830.0f}, {1000.0f, 120.0f}, kWhite), "FileBrowser/Title").bold = true;
     view->currentPathLabel = &Text(at, "Folder", "", 40, {0.0f, 725.0f}, {980.0f, 60.0f}, kMuted).GetSceneObject();
     auto& up = Tinted(AddButton(at, "Up", "", kQuiet, {-250.0f, -800.0f}, {420.0f, 150.0f}, panel.GetSceneObject(),
                                 FileBrowserView::kFullTypeName, "Up"),
                       kQuiet);
-    LabelOf(up).SetText("Up");
+    Localized(LabelOf(up), "FileBrowser/Up");
     view->upButton = &up.GetSceneObject();
     view->nothing = &up.GetSceneObject();
     auto& close = Tinted(AddButton(at, "Close", "", kWhite, {250.0f, -800.0f}, {420.0f, 150.0f}, panel.GetSceneObject(),
                                    FileBrowserView::kFullTypeName, "CloseFileBrowser"),
                          kWhite);
-    LabelOf(close).SetText("Close");
+    Localized(LabelOf(close), "FileBrowser/Close");
     LabelOf(close).color = kInk;
     return *view;
 }
@@ -182,12 +182,12 @@ void BuildMusicModeScreens() {
     view->TrackEmptyContainer = engine::ObjectTemplate{kTrackRow};
     AddPanel(content, "Header", "", kBackdrop, {0.0f, 800.0f}, {1080.0f, 360.0f});
     AddPanel(content, "Footer", "", kBackdrop, {0.0f, -790.0f}, {1080.0f, 340.0f});
-    Text(content, "Title", "MUSIC MODE", 104, {0.0f, 800.0f}, {1000.0f, 150.0f}, kWhite).bold = true;
-    Text(content, "Subtitle", "Dodge to the beat of your own songs", 44, {0.0f, 690.0f}, {1000.0f, 70.0f}, kMuted);
+    Localized(Text(content, "Title", "", 104, {0.0f, 800.0f}, {1000.0f, 150.0f}, kWhite), "MusicMode/Title").bold = true;
+    Localized(Text(content, "Subtitle", "", 44, {0.0f, 690.0f}, {1000.0f, 70.0f}, kMuted), "MusicMode/Subtitle");
     auto& add = Tinted(AddButton(content, "Add Song", "", kAccent, {0.0f, -760.0f}, {640.0f, 170.0f}, driver,
                                  MusicModeView::kFullTypeName, "LoadNewTrack"),
                        kAccent);
-    LabelOf(add).SetText("Add a song");
+    Localized(LabelOf(add), "MusicMode/AddSong");
     LabelOf(add).color = kInk;
 
     FileBrowserView& browser = BuildFileBrowser(content);

@@ -5,16 +5,17 @@
 #include <string>
 
 #include "engine/physics/collider_2d.h"
-#include "engine/localization/localization.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_component.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/localized_text.h"
 #include "engine/ui/text_mesh.h"
 #include "game/scripts/Colors/color_set.h"
 #include "game/scripts/Constants/layers.h"
 #include "game/scripts/Constants/tags.h"
 #include "game/scene/templates/playfield_templates.h"
+#include "game/scene/ui_builder.h"
 #include "game/scripts/Enemy/enemy_view.h"
 #include "game/scripts/Playfield/main_camera_view.h"
 #include "game/scripts/UI/game_ui_view.h"
@@ -63,7 +64,7 @@ void BuildCamera() {
     auto* camera = eye.AddComponent<engine::Camera>();
     camera->orthographicSize = kCameraSize;
     camera->depth = -1.0f;
-    camera->cullingMask = ~Layers::MaskOf(Layers::Integer::UI);
+    camera->cullingMask = ~(Layers::MaskOf(Layers::Integer::UI) | Layers::MaskOf(kEffectsOverMenusLayer));
     Paint(eye, ColorTypes::Background);
     eye.AddComponent<Scripts::Playfield::MainCameraView>();
 }
@@ -148,7 +149,7 @@ void BuildHud(engine::SceneObject& player, Scripts::Enemy::EnemyView& enemy) {
     auto* hintText = hint.AddComponent<engine::TextMesh>();
     hintText->characterSize = 0.7f;
     hintText->sortingOrder = kHintOrder;
-    hintText->SetText(engine::Localization::Instance().Get("Game/Tutorial"));
+    hint.AddComponent<engine::LocalizedText>()->SetTerm("Game/Tutorial");
     Paint(hint, ColorTypes::Enemy);
     view->enemyTutorialText = hintText;
     view->enemyView = &enemy;

@@ -1,5 +1,7 @@
 #include "game/scene/run_screens.h"
 
+#include <tuple>
+
 #include "QV.Components.UI/Buttons/qv_button.h"
 #include "QV.Components.UI/Toggles/qv_toggle.h"
 #include "engine/render/camera.h"
@@ -8,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "QV.Modules.UI/Views/qv_pop_up_view.h"
 #include "game/scene/ui_builder.h"
 #include "game/scripts/Colors/color_set.h"
 #include "game/scripts/UI/Gift/gift_menu_view.h"
@@ -41,8 +44,12 @@ constexpr engine::Color kGlass{1.0f, 1.0f, 1.0f, 0.14f};
 constexpr engine::Color kInk{0.09f, 0.09f, 0.11f, 1.0f};
 constexpr engine::Vector2 kWideButton{640.0f, 170.0f};
 constexpr engine::Vector2 kSmallButton{380.0f, 130.0f};
+constexpr int kSmallButtonFont = 48;
+constexpr int kPopUpTitleFont = 68;
 // The share layout's particles draw only through the share camera.
 constexpr int kShareLayer = Scripts::Constants::Layers::Integer::Water;
+// The gift's swirl, which only its own camera shows.
+constexpr int kSwirlLayer = kEffectsOverMenusLayer;
 constexpr int kShareWidth = 1080;
 constexpr int kShareHeight = 1920;
 // The screens' particles keep generators of their own, so the run's random draws stay the same
@@ -104,20 +111,18 @@ Views::ScreenshotCameraView& BuildSharing() {
     layout.GetTransform().SetPosition({0.0f, 5000.0f, 0.0f});
     engine::Transform& content = MenuContent(layout);
     auto* sharing = layout.AddComponent<Views::SharingView>();
-    AddPanel(content, "Background", "", {0.07f, 0.08f, 0.12f, 1.0f}, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+    // No backdrop panel: the camera clears to the backdrop colour and the particles, drawn
+    // before the canvas, show beneath the texts.
     AddLabel(content, "Title", "Share/Title", 80, {0.0f, 260.0f}, {1000.0f, 140.0f}).color = kMuted;
     engine::Label& record = AddLabel(content, "Record", "", 260, {0.0f, 20.0f}, {1000.0f, 320.0f}, "0.0");
     record.bold = true;
     sharing->RecordText = &Painted(record, ColorTypes::Player);
     AddLabel(content, "Logo", "", 90, {0.0f, -280.0f}, {1000.0f, 140.0f}, "ZARVO").bold = true;
-    engine::SceneObject& particles = AddElement(content, "Particles", {0.0f, 20.0f}, {10.0f, 10.0f}).GetSceneObject();
-    auto* emitter = particles.AddComponent<engine::ParticleEmitter>();
-    emitter->SetSeed(kShareParticlesSeed);
-    emitter->settings.emissionRate = 60.0f;
-    emitter->settings.startSpeed = 3.0f;
-    emitter->settings.emissionRadius = 2.0f;
-    sharing->Particles = &particles;
-    particles.SetLayer(kShareLayer);
+    auto& emitter = AddCanvasEffect(layout, "Particles", {0.0f, 20.0f}, kShareLayer, kShareParticlesSeed);
+    emitter.settings.emissionRate = 60.0f;
+    emitter.settings.startSpeed = 3.0f;
+    emitter.settings.emissionRadius = 2.0f;
+    sharing->Particles = &Painted(emitter, ColorTypes::Player).GetSceneObject();
 
     engine::SceneObject& cameraObject = layout.GetTransform().Find("[CAMERA] Sharing Layout")->Owner();
     auto* camera = cameraObject.GetComponent<engine::Camera>();
@@ -180,12 +185,18 @@ void BuildGameOverMenu() {
     auto& mode = Button(content, "Switch Mode", "", kGlass, {-250.0f, -745.0f}, kSmallButton, menu,
                            Views::GameOverMenuView::kFullTypeName, "SwitchGameMode");
     engine::Transform& modeIcons = mode.GetTransform();
-    view->musicSmallSprite = &AddLabel(modeIcons, "To Music", "GameOver/MusicMode", 44, {0.0f, 0.0f}, kSmallButton).GetSceneObject();
-    view->normalSmallSprite = &AddLabel(modeIcons, "To Endless", "GameOver/Endless", 44, {0.0f, 0.0f}, kSmallButton).GetSceneObject();
-    Button(content, "Share", "GameOver/Share", kGlass, {250.0f, -745.0f}, kSmallButton, menu,
-              Views::GameOverMenuView::kFullTypeName, "Share");
-    Button(content, "Settings", "Settings/Title", kGlass, {310.0f, 850.0f}, {360.0f, 110.0f}, menu,
-           Views::GameOverMenuView::kFullTypeName, "OpenSettings");
+    for (auto [target, name, term] : {std::tuple{&view->musicSmallSprite, "To Music", "GameOver/MusicMode"},
+                                      std::tuple{&view->normalSmallSprite, "To Endless", "GameOver/Endless"}}) {
+        engine::Label& label = AddLabel(modeIcons, name, term, kSmallButtonFont, {0.0f, 0.0f}, kSmallButton);
+        label.bold = true;
+        *target = &label.GetSceneObject();
+    }
+    ButtonLabel(Button(content, "Share", "GameOver/Share", kGlass, {250.0f, -745.0f}, kSmallButton, menu,
+                       Views::GameOverMenuView::kFullTypeName, "Share"))
+        .fontSize = kSmallButtonFont;
+    ButtonLabel(Button(content, "Settings", "Settings/Title", kGlass, {300.0f, 850.0f}, {420.0f, 110.0f}, menu,
+                       Views::GameOverMenuView::kFullTypeName, "OpenSettings"))
+        .fontSize = kSmallButtonFont;
     view->sharingView = &BuildSharing();
 }
 
@@ -194,15 +205,16 @@ void BuildGiftMenu() {
     engine::Transform& content = MenuContent(menu);
     auto* view = menu.AddComponent<Views::GiftMenuView>();
     AddPanel(content, "Shade", "", {0.0f, 0.0f, 0.0f, 0.6f}, {0.0f, 0.0f}, {1080.0f, 1920.0f});
-    AddLabel(content, "Title", "Gift/Title", 96, {0.0f, 520.0f}, {1000.0f, 160.0f}).bold = true;
-    engine::SceneObject& swirl = AddElement(content, "Swirl", {0.0f, 60.0f}, {10.0f, 10.0f}).GetSceneObject();
-    auto* effect = swirl.AddComponent<engine::ParticleEmitter>();
-    effect->SetSeed(kGiftParticlesSeed);
-    effect->settings.emissionRate = 80.0f;
-    effect->settings.emissionRadius = 1.5f;
-    effect->settings.lifetime = 2.0f;
-    effect->playOnAwake = false;
-    view->giftEffect = effect;
+    // Room for a second line: the German title wraps.
+    AddLabel(content, "Title", "Gift/Title", 88, {0.0f, 540.0f}, {1000.0f, 240.0f}).bold = true;
+    // The swirl goes round the gift over the shade: a camera of its own draws it after the canvas.
+    auto& effect = AddCanvasEffect(menu, "Swirl", {0.0f, 60.0f}, kSwirlLayer, kGiftParticlesSeed);
+    effect.settings.emissionRate = 80.0f;
+    effect.settings.emissionRadius = 1.5f;
+    effect.settings.lifetime = 2.0f;
+    effect.playOnAwake = false;
+    view->giftEffect = &Painted(effect, ColorTypes::Player);
+    AddLayerCamera(menu, "[CAMERA] Gift Swirl", kSwirlLayer, 4.5f);
     auto& box = ImageOf(AddPanel(content, "Gift", "RoundedBox", kWhite, {0.0f, 60.0f}, {300.0f, 300.0f}));
     Painted(box, ColorTypes::Enemy);
     AddLabel(content, "Hint", "Gift/Open", 60, {0.0f, -300.0f}, {1000.0f, 100.0f}).color = kMuted;
@@ -275,6 +287,19 @@ void BuildSettingsMenu() {
     AddLanguageButton(content, "Deutsch", "Deutsch", 200.0f);
 }
 
+// A quiet answer under a pop-up's main button, in the style of the revive offer's "no": it
+// reports the answer, which hides the pop-up.
+void AddAnswer(engine::SceneObject& popUp, const char* name, const char* term, QV::Modules::UI::PopUpEventTypes answer,
+               float y) {
+    auto& button = AddButton(popUp.GetTransform(), name, term, kGlass, {0.0f, y}, {520.0f, 120.0f}, popUp,
+                             QV::Modules::UI::QVPopUpView::kFullTypeName, "PopUpButtonClick");
+    button.Transition = QV::Components::UI::QVButtonTransitions::None;
+    PersistentCall& call = button.Events.front().EngineEvent.Calls.front();
+    call.Mode = PersistentCallModes::Fixed;
+    call.Argument = static_cast<int>(answer);
+    ButtonLabel(button).color = kMuted;
+}
+
 void BuildPopUps() {
     engine::SceneObject& host = MakeMenuObject("Pop Ups Menu", 8.0f);
     engine::Transform& content = MenuContent(host);
@@ -288,15 +313,17 @@ void BuildPopUps() {
     };
     engine::SceneObject& exit = popUp("Exit Pop Up");
     exit.AddComponent<Views::ExitDialogPopUpView>();
-    AddLabel(exit.GetTransform(), "Title", "PopUp/ExitTitle", 80, {0.0f, 170.0f}, {840.0f, 140.0f}).bold = true;
-    ButtonLabel(Button(exit.GetTransform(), "Exit", "PopUp/Exit", kWhite, {0.0f, -40.0f}, kWideButton, exit,
+    AddLabel(exit.GetTransform(), "Title", "PopUp/ExitTitle", kPopUpTitleFont, {0.0f, 190.0f}, {840.0f, 140.0f}).bold = true;
+    ButtonLabel(Button(exit.GetTransform(), "Exit", "PopUp/Exit", kWhite, {0.0f, -20.0f}, kWideButton, exit,
               Views::ExitDialogPopUpView::kFullTypeName, "Exit")).color = kInk;
+    AddAnswer(exit, "Stay", "PopUp/Stay", QV::Modules::UI::PopUpEventTypes::No, -210.0f);
     engine::SceneObject& rate = popUp("Rate Pop Up");
     rate.AddComponent<Views::RateUsPopUpView>();
-    AddLabel(rate.GetTransform(), "Title", "PopUp/RateTitle", 76, {0.0f, 200.0f}, {840.0f, 130.0f}).bold = true;
-    AddLabel(rate.GetTransform(), "Body", "PopUp/RateBody", 50, {0.0f, 80.0f}, {840.0f, 100.0f}).color = kMuted;
-    ButtonLabel(Button(rate.GetTransform(), "Rate", "PopUp/Rate", kWhite, {0.0f, -120.0f}, kWideButton, host,
+    AddLabel(rate.GetTransform(), "Title", "PopUp/RateTitle", kPopUpTitleFont, {0.0f, 230.0f}, {840.0f, 130.0f}).bold = true;
+    AddLabel(rate.GetTransform(), "Body", "PopUp/RateBody", 50, {0.0f, 120.0f}, {840.0f, 100.0f}).color = kMuted;
+    ButtonLabel(Button(rate.GetTransform(), "Rate", "PopUp/Rate", kWhite, {0.0f, -50.0f}, kWideButton, host,
               Views::PopUpsMenuView::kFullTypeName, "RateUs")).color = kInk;
+    AddAnswer(rate, "Later", "PopUp/Later", QV::Modules::UI::PopUpEventTypes::Later, -230.0f);
     engine::SceneObject& preloader = popUp("Preloader Pop Up");
     preloader.AddComponent<Views::PreloaderView>();
     AddLabel(preloader.GetTransform(), "Text", "PopUp/Loading", 64, {0.0f, 0.0f}, {840.0f, 140.0f});

@@ -4,6 +4,7 @@
 
 #include "QV.Modules.UI/Views/qv_camera_bridge.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_component.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -11,9 +12,13 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localized_text.h"
+#include "game/scene/playfield.h"
 
 namespace MX::Scene {
 namespace {
+
+// The menus' cameras show 2 x kCameraSize world units over the 1920 canvas units of the design.
+constexpr float kWorldUnitsPerCanvasUnit = 2.0f * kCameraSize / 1920.0f;
 
 engine::SceneObject& Child(engine::Transform& parent, const std::string& name) {
     engine::SceneObject& object = engine::World::Current().CreateObject(name);
@@ -24,24 +29,39 @@ engine::SceneObject& Child(engine::Transform& parent, const std::string& name) {
 
 }  // namespace
 
+engine::Camera& AddLayerCamera(engine::SceneObject& menu, const std::string& name, int layer, float depth) {
+    engine::SceneObject& cameraObject = Child(menu.GetTransform(), name);
+    cameraObject.GetTransform().SetLocalPosition({0.0f, 0.0f, -100.0f});
+    auto* camera = cameraObject.AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::Depth;
+    camera->cullingMask = Scripts::Constants::Layers::MaskOf(layer);
+    camera->nearClipPlane = 0.1f;
+    camera->farClipPlane = 200.0f;
+    camera->depth = depth;
+    cameraObject.AddComponent<QV::Modules::UI::QVCameraBridge>();
+    return *camera;
+}
+
+engine::ParticleEmitter& AddCanvasEffect(engine::SceneObject& menu, const std::string& name, engine::Vector2 canvasPoint,
+                                         int layer, std::uint64_t seed) {
+    engine::SceneObject& object = Child(menu.GetTransform(), name);
+    object.SetLayer(layer);
+    object.GetTransform().SetLocalPosition({canvasPoint.x * kWorldUnitsPerCanvasUnit, canvasPoint.y * kWorldUnitsPerCanvasUnit, 0.0f});
+    auto* emitter = object.AddComponent<engine::ParticleEmitter>();
+    emitter->SetSeed(seed);
+    return *emitter;
+}
+
 engine::SceneObject& MakeMenuObject(const std::string& name, float cameraDepth) {
     engine::World& world = engine::World::Current();
     engine::SceneObject& menu = world.CreateObject(name);
     menu.SetLayer(kUILayer);
-    engine::SceneObject& cameraObject = Child(menu.GetTransform(), "[CAMERA] " + name);
-    cameraObject.GetTransform().SetLocalPosition({0.0f, 0.0f, -100.0f});
-    auto* camera = cameraObject.AddComponent<engine::Camera>();
-    camera->clearFlags = engine::CameraClearFlags::Depth;
-    camera->cullingMask = Scripts::Constants::Layers::MaskOf(kUILayer);
-    camera->nearClipPlane = 0.1f;
-    camera->farClipPlane = 200.0f;
-    camera->depth = cameraDepth;
-    cameraObject.AddComponent<QV::Modules::UI::QVCameraBridge>();
+    engine::Camera& camera = AddLayerCamera(menu, "[CAMERA] " + name, kUILayer, cameraDepth);
 
     menu.AddComponent<engine::RectTransform>();
     auto* canvas = menu.AddComponent<engine::Canvas>();
     canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
-    canvas->worldCamera = camera;
+    canvas->worldCamera = &camera;
     auto* scaler = menu.AddComponent<engine::CanvasScaler>();
     scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
     scaler->screenMatchMode = engine::ScreenMatchMode::Expand;
@@ -84,8 +104,12 @@ engine::Label& AddLabel(engine::Transform& parent, const std::string& name, cons
     label->alignment = engine::TextAnchor::MiddleCenter;
     label->raycastTarget = false;
     label->SetText(text);
-    if (!term.empty()) object.AddComponent<engine::LocalizedText>()->SetTerm(term);
-    return *label;
+    return term.empty() ? *label : Localized(*label, term);
+}
+
+engine::Label& Localized(engine::Label& label, const std::string& term) {
+    label.GetSceneObject().AddComponent<engine::LocalizedText>()->SetTerm(term);
+    return label;
 }
 
 QV::Components::UI::QVButton& AddButton(engine::Transform& parent, const std::string& name, const std::string& term,

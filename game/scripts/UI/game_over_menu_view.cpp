@@ -6,11 +6,13 @@
 #include "engine/localization/localization.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
 #include "game/scripts/MusicMode/music_mode_view.h"
 #include "game/scripts/UI/GameOver/card_view.h"
 #include "game/scripts/UI/GameOver/game_over_rules.h"
 #include "game/scripts/UI/Settings/mixer_state.h"
 #include "game/scripts/UI/Sharing/screenshot_camera_view.h"
+#include "game/scripts/UI/screen_placement.h"
 
 namespace MX::Scripts::UI {
 
@@ -59,7 +61,10 @@ void GameOverMenuView::OnGameOver() {
     if (bestScore) bestScore->SetText(result.bestScore);
     SetModeObjects(result.endlessLook);
     if (result.endlessLook && gameData->NewBestScore() && bestScore) {
-        poolsCommand->Spawn(gameSettings->NewRecordPrefab, bestScore->GetTransform().Position(),
+        // The effect is the playfield's: it bursts where the playfield shows under the label.
+        const auto* rect = bestScore->GetRectTransform();
+        const auto under = rect ? PlayfieldPointUnder(*rect) : std::nullopt;
+        poolsCommand->Spawn(gameSettings->NewRecordPrefab, under.value_or(bestScore->GetTransform().Position()),
                             engine::Quaternion::Identity(), nullptr);
     }
     if (result.countsAsGame) {

@@ -1,10 +1,12 @@
 #include "game/scripts/UI/game_ui_view.h"
 
 #include "QV.Core/Utils/qv_number_format.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "game/scripts/Enemy/enemy_view.h"
 #include "game/scripts/UI/run_clock.h"
 #include "game/scripts/UI/score_achievements.h"
+#include "game/scripts/UI/screen_placement.h"
 
 namespace MX::Scripts::UI {
 
@@ -13,6 +15,7 @@ using QV::Modules::UI::QVMenu;
 namespace {
 constexpr engine::Color kNothingSaved(1.0f, 0.0f, 1.0f, 1.0f);
 constexpr float kHintHeight = 2.0f;
+constexpr float kHintMargin = 0.3f;
 constexpr float kBlinkSeconds = 0.25f;
 constexpr float kOutlineSeconds = 0.8f;
 
@@ -64,12 +67,22 @@ void GameUIView::OnUpdate() {
     if (!gameData->GameIsRunning()) return;
     if (enemyView && enemyView->isTutorial && enemyView->tutorialIsRunning && enemyTutorialText) {
         const engine::Vector3 enemy = enemyView->GetTransform().Position();
-        enemyTutorialText->GetTransform().SetPosition({enemy.x, enemy.y + kHintHeight, 0.0f});
+        enemyTutorialText->GetTransform().SetPosition(HintPosition({enemy.x, enemy.y + kHintHeight, 0.0f}));
         if (!textBlinkStarted_) StartBlink();
     } else if (enemyTutorialText && enemyTutorialText->color.a > 0.0f) {
         StopBlink();
     }
     DrawScore();
+}
+
+// The hint follows the enemy but stays whole on screen when the enemy runs along an edge.
+engine::Vector3 GameUIView::HintPosition(engine::Vector3 over) const {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return over;
+    const engine::Rect view = camera->WorldRect();
+    const engine::Vector2 half = WorldSize(*enemyTutorialText) * 0.5f;
+    return {KeptInside(over.x, half.x, view.XMin(), view.XMax(), kHintMargin),
+            KeptInside(over.y, half.y, view.YMin(), view.YMax(), kHintMargin), over.z};
 }
 
 void GameUIView::DrawScore() {

@@ -49,6 +49,7 @@ protected:
 
 private:
     void DrawScore();
+    engine::Vector3 HintPosition(engine::Vector3 over) const;
     void StartBlink();
     void StopBlink();
     void FadePrison(float alpha, float duration, std::function<void()> done = {});

@@ -55,6 +55,11 @@ void RegisterScreenTypes(engine::TypeRegistry& registry) {
     methods.Register<PopUpsMenuView>(PopUpsMenuView::kFullTypeName, "RateUs", &PopUpsMenuView::RateUs);
     methods.Register<ExitDialogPopUpView>(ExitDialogPopUpView::kFullTypeName, "Exit", &ExitDialogPopUpView::Exit);
     methods.Register<MessagePopUpView>(MessagePopUpView::kFullTypeName, "Ok", &MessagePopUpView::Ok);
+    // A pop-up's answer buttons pass the answer's number.
+    using QV::Modules::UI::QVPopUpView;
+    methods.Register<QVPopUpView, int>(QVPopUpView::kFullTypeName, "PopUpButtonClick", [](QVPopUpView& popUp, int answer) {
+        popUp.PopUpButtonClick(static_cast<QV::Modules::UI::PopUpEventTypes>(answer));
+    });
 }
 
 }  // namespace MX::Scripts::UI

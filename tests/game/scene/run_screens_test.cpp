@@ -8,6 +8,7 @@
 #include "QV.Modules.Settings/Controller/i_settings_command.h"
 #include "QV.Modules.UI/Controller/ui_interfaces.h"
 #include "app/type_registration.h"
+#include "engine/core/application.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/localization/localization.h"
@@ -30,6 +31,7 @@
 #include "game/scripts/UI/Gift/gift_timer_view.h"
 #include "game/scripts/UI/game_over_menu_view.h"
 #include "tests/e2e/golden_image.h"
+#include "tests/game/scene/main_scene_screens.h"
 
 namespace MX::Scene {
 namespace {
@@ -43,75 +45,7 @@ struct PictureShare final : engine::native::IShareIntent {
     bool OpenLink(const std::string&) override { return true; }
 };
 
-// The Main scene, headless and seeded, with its screens drawn at 1080x1920.
-class RunScreens : public ::testing::Test {
-protected:
-    void SetUp() override {
-        zarvo::RegisterAllTypes();
-        engine::Input::Reset();
-        engine::Localization::Instance().Reset();
-        engine::Random::InitState(7);
-        display = engine::Display::Open({true});
-        world = std::make_unique<engine::World>();
-        world->Service<engine::RenderSystem>().SetGraphics(&display->GetGraphics());
-        RegisterScenes(world->Scenes(), SceneOptions{});
-        world->Scenes().LoadScene(kMainScene);
-        Step(1);
-        // The night theme whatever the clock says, so the pictures do not follow the time of day.
-        Resolve<Scripts::Themes::IThemesCommand>()->SwitchBackgroundColor(false, false);
-        Step(30);
-    }
-    void TearDown() override {
-        world.reset();
-        engine::Localization::Instance().Reset();
-    }
-
-    template <typename T>
-    std::shared_ptr<T> Resolve() {
-        return QV::Core::QVContextRoot::Instance()->Container().Resolve<T>();
-    }
-    void Step(int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            engine::Input::BeginFrame();
-            world->Step(1.0f / 60.0f);
-        }
-    }
-    // A run that ends with `score`, with the next gift 1 h 5 min 3 s away.
-    void EndRun(float score) {
-        auto gift = Resolve<Scripts::Gifts::IGiftsData>()->SavedGift();
-        ASSERT_TRUE(gift && gift->NextDateTime());
-        const Scripts::Gifts::UtcTicks now = *gift->NextDateTime() - 3903 * Scripts::Gifts::kTicksPerSecond;
-        world->FindObjectOfType<Scripts::UI::GiftTimerView>()->clock = [now] { return now; };
-        auto game = Resolve<Scripts::Game::IGameCommand>();
-        game->GameStart();
-        Step(5);
-        Resolve<Scripts::Game::IGameData>()->SetScore(score);
-        game->GameOver();
-        Step(60);
-    }
-    Scripts::UI::GameOverMenuView& GameOver() { return *world->FindObjectOfType<Scripts::UI::GameOverMenuView>(); }
-    void Back() {
-        engine::Input::BeginFrame();
-        engine::Input::ReportKey(engine::KeyCode::Escape, true);
-        world->Step(1.0f / 60.0f);
-        engine::Input::BeginFrame();
-        engine::Input::ReportKey(engine::KeyCode::Escape, false);
-        world->Step(1.0f / 60.0f);
-    }
-    void ExpectGolden(const std::string& name) {
-        const auto shot = std::filesystem::temp_directory_path() / ("zarvo_" + name);
-        display->Clear(engine::Color::Black());
-        world->Step(1.0f / 60.0f);
-        display->RequestScreenshot(shot.string());
-        display->Present();
-        ASSERT_TRUE(display->ScreenshotSaved());
-        zarvo::e2e::ExpectMatchesGolden(shot, name);
-    }
-
-    engine::ScopedPreferenceStore store;
-    std::unique_ptr<engine::Display> display;
-    std::unique_ptr<engine::World> world;
-};
+using RunScreens = MainSceneScreens;
 
 TEST_F(RunScreens, AnEndlessGameOverWithANewBestShowsTheScoresAndCountsTheGame) {
     EndRun(57.3f);
@@ -139,6 +73,24 @@ TEST_F(RunScreens, TheBackKeyOpensTheExitPopUpAndClosesItAgain) {
     Step(30);
     ASSERT_TRUE(ui->IsShowingPopUp());
     ExpectGolden("exit_pop_up.png");
+}
+
+// The quiet answers close their pop-ups and do nothing else: no quitting, no rating.
+TEST_F(RunScreens, StayAndLaterCloseTheirPopUps) {
+    EndRun(3.0f);
+    auto ui = Resolve<QV::Modules::UI::IUIData>();
+    auto keys = Resolve<Scripts::Data::GameSettingsData>();
+    for (auto [popUp, answer] : {std::pair{keys->ExitPopUp, "Stay"}, std::pair{keys->RateUsPopUp, "Later"}}) {
+        Resolve<QV::Modules::UI::IUICommand>()->ShowPopUp(popUp, false, "", "");
+        Step(30);
+        ASSERT_TRUE(ui->IsShowingPopUp());
+        Tap(answer);
+        Step(30);
+        EXPECT_FALSE(ui->IsShowingPopUp()) << answer;
+    }
+    EXPECT_FALSE(engine::Application::IsQuitting());
+    EXPECT_FALSE(Resolve<QV::Modules::Settings::ISettingsCommand>()->GetBool(keys->RateUsShowedSetting));
+    EXPECT_EQ(ui->CurrentMenu(), keys->GameOverMenu);
 }
 
 TEST_F(RunScreens, TheSettingsOpenOverTheGameOverMenuAndTheBackKeyClosesThemOnly) {

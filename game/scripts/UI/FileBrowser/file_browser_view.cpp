@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "QV.Components.UI/Buttons/qv_button.h"
+#include "engine/localization/localization.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -56,7 +57,7 @@ void FileBrowserView::BuildContent() {
     StopAllRoutines();
     if (auto* label = currentPathLabel ? currentPathLabel->GetComponent<engine::Label>() : nullptr) {
         label->richText = false;
-        label->SetText(browser_->selectDrive() ? std::string("Drives") : browser_->currentDirectory());
+        label->SetText(browser_->selectDrive() ? engine::Localization::Instance().Get("FileBrowser/Drives") : browser_->currentDirectory());
     }
     StartRoutine(MakeButtons(browser_->files(), true));
     StartRoutine(MakeButtons(browser_->directories(), false));
