@@ -335,9 +335,8 @@ void BuildPopUps() {
     engine::Label& body = AddLabel(message.GetTransform(), "Body", "", 48, {0.0f, 25.0f}, {800.0f, 280.0f});
     body.color = kMuted;
     messageView->BodyText = &body;
-    auto& ok = Button(message.GetTransform(), "Ok", "", kWhite, {0.0f, -230.0f}, kWideButton, message,
+    auto& ok = Button(message.GetTransform(), "Ok", "PopUp/Ok", kWhite, {0.0f, -230.0f}, kWideButton, message,
                       Views::MessagePopUpView::kFullTypeName, "Ok");
-    ButtonLabel(ok).SetText("OK");
     ButtonLabel(ok).color = kInk;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/localization/localization.h"
 #include "engine/native/native_services.h"
 #include "engine/scene/scene_object.h"
 #include "game/scripts/MusicMode/md5_hash.h"
@@ -14,14 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr float kMixerSwitchSeconds = 1.0f;
-
-// The reasons are phrases ("not an audio file ..."); the pop-up shows them as a sentence.
-std::string Sentence(std::string phrase) {
-    if (phrase.empty()) return phrase;
-    if (phrase.front() >= 'a' && phrase.front() <= 'z') phrase.front() = static_cast<char>(phrase.front() - 'a' + 'A');
-    if (phrase.back() != '.') phrase += '.';
-    return phrase;
-}
 }  // namespace
 
 void MusicModeView::Inject(engine::Injector& in) {
@@ -132,18 +125,18 @@ engine::Routine MusicModeView::LoadPath(std::string path) {
         co_return;
     }
     if (!fs::is_regular_file(path, error)) {
-        Fail(path, "the file is not there any more");
+        Fail(path, "PopUp/SongGone");
         co_return;
     }
     co_await engine::NextFrame{};  // the preloader is drawn before the decoding holds the frame
     std::string why;
     AudioClipPtr clip = engine::AudioClip::Load(path, why);
     if (!clip) {
-        Fail(path, why.empty() ? std::string("it cannot be read as audio") : why);
+        Fail(path, "PopUp/SongUnreadable", why);
         co_return;
     }
     if (clip->Samples() == 0) {
-        Fail(path, "it holds no sound");
+        Fail(path, "PopUp/SongSilent");
         co_return;
     }
     auto track = std::make_shared<TrackContainer>();
@@ -160,7 +153,7 @@ engine::Routine MusicModeView::LoadPath(std::string path) {
 engine::Routine MusicModeView::Analyse() {
     speedRule.Reset();
     if (!velunor) {
-        Fail(currentMusicClip ? currentMusicClip->Name() : std::string(), "there is nothing to analyse it with");
+        Fail(currentMusicClip ? currentMusicClip->Name() : std::string(), "PopUp/SongNotAnalysed");
         co_return;
     }
     velunor->NewSong(currentMusicClip);
@@ -235,13 +228,16 @@ void MusicModeView::ShowPreloader() { UICommand->ShowPopUp(gameSettings->Preload
 
 void MusicModeView::HidePreloader() { UICommand->HidePopUp(gameSettings->PreloaderPopUp, true); }
 
-void MusicModeView::Fail(const std::string& file, const std::string& why) {
-    engine::Log::Warning("[MX] - [MusicMode] - The song " + file + " could not be opened: " + why, &GetSceneObject());
+void MusicModeView::Fail(const std::string& file, const std::string& reasonTerm, const std::string& detail) {
+    auto& localization = engine::Localization::Instance();
+    const std::string reason = localization.Get(reasonTerm);
+    engine::Log::Warning("[MX] - [MusicMode] - The song " + file + " could not be opened: " + (detail.empty() ? reason : detail),
+                         &GetSceneObject());
     HidePreloader();
     std::string body = fs::path(file).filename().string();
     body += "\n";
-    body += Sentence(why);
-    UICommand->ShowPopUp(gameSettings->MessagePopUp, true, "This song cannot be played", body);
+    body += reason;
+    UICommand->ShowPopUp(gameSettings->MessagePopUp, true, localization.Get("PopUp/SongFailed"), body);
 }
 
 }  // namespace MX::Scripts::MusicMode

@@ -76,7 +76,8 @@ private:
     void OnGameOver();
     void ShowPreloader();
     void HidePreloader();
-    void Fail(const std::string& file, const std::string& why);
+    // Tells the player in the message pop-up; `detail` (the decoder's words) goes to the log only.
+    void Fail(const std::string& file, const std::string& reasonTerm, const std::string& detail = {});
     void UpdateEnemySpeed();
 
     std::shared_ptr<Game::IGameCommand> GameCommand;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -69,7 +71,7 @@ struct Shown {
 class ScreenTexts : public MainSceneScreens {
 protected:
     // Same in both languages by design: the logo, language names and "Auto".
-    const std::set<std::string> names{"ZAR", "VO", "ZARVO", "Auto", "English", "Deutsch"};
+    const std::set<std::string> names{"ZAR", "VO", "ZARVO", "Auto", "English", "Deutsch", "OK"};
     // What the test put on the device (song titles, file names, folders).
     std::vector<std::string> playerContent;
 
@@ -124,14 +126,19 @@ protected:
     bool SameByDesign(const Shown& shown) const {
         // The ad network's overlays bring their own texts.
         if (shown.where.starts_with("[HOUSE")) return true;
-        for (const std::string& content : playerContent) {
-            if (shown.text.find(content) != std::string::npos) return true;
+        // What is left besides the player's own names must be translated.
+        std::string text = shown.text;
+        std::vector<std::string> contents = playerContent;
+        std::sort(contents.begin(), contents.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+        for (const std::string& content : contents) {
+            for (auto at = text.find(content); at != std::string::npos; at = text.find(content)) text.erase(at, content.size());
         }
-        return names.count(shown.text) > 0 || !HasLetters(shown.text);
+        return names.count(text) > 0 || !HasLetters(text);
     }
 
-    // Checks what is on screen in English, then switches to German and checks again.
-    void ExpectTranslated(const std::string& screen) {
+    // Checks what is on screen in English, then switches to German and checks again; a screen
+    // that takes its texts when it opens is opened again by `reopen`.
+    void ExpectTranslated(const std::string& screen, const std::function<void()>& reopen = {}) {
         SCOPED_TRACE(screen);
         auto& localization = engine::Localization::Instance();
         ASSERT_TRUE(localization.SetLanguage("English"));
@@ -140,6 +147,7 @@ protected:
         ExpectWellFormed(english, "English");
         ASSERT_TRUE(localization.SetLanguage("Deutsch"));
         Step(2);
+        if (reopen) reopen();
         const auto german = OnScreen();
         ExpectWellFormed(german, "Deutsch");
         for (const auto& [key, item] : german) {
@@ -203,6 +211,7 @@ TEST_F(ScreenTexts, EveryPopUp) {
     const auto module = Resolve<QV::Modules::UI::IUIData>()->Module();
     ASSERT_TRUE(module);
     for (const auto& entry : module->PopUps) {
+        if (entry.Name == "MessagePopUp") continue;  // it shows its caller's texts: walked where the game opens it
         const QV::Modules::UI::QVPopUp popUp(entry.Name);
         Resolve<IUICommand>()->ShowPopUp(popUp, false, "", "");
         Step(40);
@@ -210,6 +219,24 @@ TEST_F(ScreenTexts, EveryPopUp) {
         Resolve<IUICommand>()->HidePopUp(popUp, false);
         Step(40);
     }
+}
+
+TEST_F(ScreenTexts, TheMessageOfASongThatCannotBeOpened) {
+    SaveSong("Night Drive");
+    auto music = Resolve<Scripts::MusicMode::IMusicModeData>();
+    const auto track = music->SavedTracks().Tracks.front();
+    fs::remove(track->FilePath);
+    playerContent.push_back(fs::path(track->FilePath).filename().string());
+    Resolve<IUICommand>()->ShowAdditiveMenu(Keys()->MusicModeMenu, false);
+    Step(30);
+    auto open = [&] {
+        Resolve<IUICommand>()->HidePopUp(Keys()->MessagePopUp, true);
+        Resolve<Scripts::MusicMode::IMusicModeCommand>()->LoadTrack(track);
+        Step(40);
+        ASSERT_TRUE(Resolve<QV::Modules::UI::IUIData>()->IsShowingPopUp());
+    };
+    open();
+    ExpectTranslated("message pop-up", open);
 }
 
 TEST_F(ScreenTexts, TheMusicModeMenuAndTheFileBrowser) {
