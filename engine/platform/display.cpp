@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
@@ -29,6 +30,22 @@ void InitialWindowSize(int logicalWidth, int logicalHeight, int& width, int& hei
     width = height * logicalWidth / logicalHeight;
 }
 
+// A GL renderer on a software rasteriser (no GPU) is slower than SDL's own software renderer.
+bool RendersInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return true;
+    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software"));
+}
+
+SDL_Surface* LogicalSurface(const DisplayOptions& options) {
+    return SDL_CreateRGBSurfaceWithFormat(0, options.logicalWidth, options.logicalHeight, 32, SDL_PIXELFORMAT_RGBA32);
+}
+
 }  // namespace
 
 bool Display::NoDisplayAvailable() {
@@ -45,8 +62,7 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
     if (!InitVideo()) return nullptr;
     std::unique_ptr<Display> display(new Display(options, options.headless));
     if (options.headless) {
-        display->surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.logicalWidth, options.logicalHeight, 32,
-                                                           SDL_PIXELFORMAT_RGBA32);
+        display->surface_ = LogicalSurface(options);
         if (display->surface_) display->renderer_ = SDL_CreateSoftwareRenderer(display->surface_);
     } else {
         int width = 0;
@@ -54,9 +70,16 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
         InitialWindowSize(options.logicalWidth, options.logicalHeight, width, height);
         display->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                             height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (display->window_) {
-            display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_ACCELERATED);
-            if (!display->renderer_) display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_SOFTWARE);
+        if (display->window_) display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_ACCELERATED);
+        if (display->window_ && (!display->renderer_ || RendersInSoftware(display->renderer_))) {
+            // Drawn as headless, then shown through the window's own surface, not through a renderer.
+            if (display->renderer_) SDL_DestroyRenderer(display->renderer_);
+            display->renderer_ = nullptr;
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            display->surface_ = LogicalSurface(options);
+            if (display->surface_) display->renderer_ = SDL_CreateSoftwareRenderer(display->surface_);
+            display->picture_ =
+                std::make_unique<WindowPicture>(display->window_, options.logicalWidth, options.logicalHeight);
         }
     }
     if (!display->renderer_) {
@@ -66,8 +89,8 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
     SDL_RenderSetLogicalSize(display->renderer_, options.logicalWidth, options.logicalHeight);
     SDL_SetRenderDrawBlendMode(display->renderer_, SDL_BLENDMODE_BLEND);
     display->graphics_ = std::make_unique<Graphics>(display->renderer_, options.logicalWidth, options.logicalHeight);
-    // The headless surface keeps its pixels from frame to frame.
-    display->graphics_->SetRetained(options.headless);
+    // The software surface keeps its pixels from frame to frame.
+    display->graphics_->SetRetained(display->surface_ != nullptr);
     return display;
 }
 
@@ -86,6 +109,10 @@ PlatformEvents Display::PumpEvents() {
         switch (event.type) {
             case SDL_QUIT: events.quitRequested = true; break;
             case SDL_WINDOWEVENT:
+                if (picture_ && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                 event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+                    picture_->Invalidate();
+                }
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     events.focusChanged = true;
                     events.focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
@@ -138,6 +165,13 @@ void Display::ApplyPacing(int vSyncCount, int sleepTimeout) {
     }
 }
 
+int Display::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    const int screen = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    if (screen < 0 || SDL_GetCurrentDisplayMode(screen, &mode) != 0 || mode.refresh_rate <= 0) return 60;
+    return mode.refresh_rate;
+}
+
 void Display::Clear(Color color) { graphics_->Clear(color); }
 
 void Display::Present() {
@@ -146,7 +180,8 @@ void Display::Present() {
         screenshotSaved_ = SaveScreenshot(*screenshotPath_);
         screenshotPath_.reset();
     }
-    SDL_RenderPresent(renderer_);
+    if (picture_) picture_->Show(surface_, graphics_->ChangedAreas());
+    else SDL_RenderPresent(renderer_);
     graphics_->EndFrame();
 }
 
@@ -194,15 +229,22 @@ bool Display::SaveScreenshot(const std::string& path) {
 }
 
 void Display::ReportMouse(int x, int y, std::optional<TouchPhase> buttonPhase) const {
-    // SDL already maps mouse coordinates to the logical size; the game's y runs up.
-    const Vector2 position(static_cast<float>(x), static_cast<float>(LogicalHeight() - y));
+    // A window's renderer already maps mouse coordinates to the logical size; the game's y runs up.
+    const Vector2 logical = picture_ ? picture_->ToLogical(static_cast<float>(x), static_cast<float>(y))
+                                     : Vector2(static_cast<float>(x), static_cast<float>(y));
+    const Vector2 position(logical.x, static_cast<float>(LogicalHeight()) - logical.y);
     Input::ReportMousePosition(position);
     if (buttonPhase) Input::ReportTouch(kMouseTouchId, *buttonPhase, position);
 }
 
 void Display::ReportFinger(const SDL_TouchFingerEvent& finger) const {
-    // Finger coordinates arrive normalised over the logical area.
-    const Vector2 position(finger.x * LogicalWidth(), (1.0f - finger.y) * LogicalHeight());
+    // Finger coordinates arrive normalised over the logical area (over the window without a renderer).
+    Vector2 logical(finger.x * LogicalWidth(), finger.y * LogicalHeight());
+    if (picture_) {
+        const Vector2 window = picture_->WindowSize();
+        logical = picture_->ToLogical(finger.x * window.x, finger.y * window.y);
+    }
+    const Vector2 position(logical.x, static_cast<float>(LogicalHeight()) - logical.y);
     const TouchPhase phase = finger.type == SDL_FINGERDOWN ? TouchPhase::Began
                              : finger.type == SDL_FINGERUP ? TouchPhase::Ended
                                                            : TouchPhase::Moved;

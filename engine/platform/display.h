@@ -1,7 +1,8 @@
 #pragma once
 // The game's surface: a resizable portrait window (1080x1920 logical, letterboxed) or, headless,
 // an offscreen software surface of the same size. Both draw through SDL's renderer; the
-// software renderer gives the same pixels in both, so screenshots can be compared exactly.
+// software renderer gives the same pixels in both, so screenshots can be compared exactly. A
+// window without a GPU draws on such a surface too and shows it through a WindowPicture.
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/bitmap.h"
 #include "engine/platform/graphics.h"
+#include "engine/platform/window_picture.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -51,6 +53,11 @@ public:
     // Reads window, key, mouse and touch events: Escape goes to Input as the back key, the
     // left mouse button as touch 0 and fingers as touches 1 and up, in logical pixels (y up).
     PlatformEvents PumpEvents();
+    // Blanks per second of the window's screen (60 when it does not say).
+    int RefreshRate() const;
+    // Whether Present waits for the screen's blank when vSync is on: a window's GPU renderer does;
+    // the software surface shown in a window, like the headless one, does not.
+    bool PresentWaitsForBlank() const { return !headless_ && !picture_; }
     // vSync in blanks per frame (0 off); the screen saver is kept off while sleep is "never".
     void ApplyPacing(int vSyncCount, int sleepTimeout);
     void Clear(Color color);
@@ -79,7 +86,8 @@ private:
     DisplayOptions options_;
     bool headless_;
     SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  // the headless target
+    SDL_Surface* surface_ = nullptr;  // the software target: headless, or a window without a GPU
+    std::unique_ptr<WindowPicture> picture_;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Graphics> graphics_;
     std::optional<std::string> screenshotPath_;

@@ -59,6 +59,8 @@ public:
     // Whether the target keeps what was drawn until the next frame (a software surface does;
     // a window's swapped buffers do not), so that unchanged areas can be left as they are.
     void SetRetained(bool retained) { retained_ = retained; }
+    // The screen areas the last Flush drew (the whole screen when not retained).
+    const std::vector<SDL_Rect>& ChangedAreas() const { return areas_; }
     // Frees the textures of bitmaps not drawn since the previous call (once per frame).
     void EndFrame();
 

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 
 #include "engine/core/application.h"
 #include "engine/core/color.h"
@@ -54,12 +53,17 @@ void FrameLoop::Run() {
 }
 
 void FrameLoop::WaitForFrameRate(double frameStartSeconds) const {
-    // With vSync on the swap paces the loop; otherwise the target rate does (the platform
-    // default of -1 means 60 on desktop).
-    if (Application::VSyncCount() > 0) return;
+    // With vSync on, a swap that waits for the screen's blank paces the loop; one that does not
+    // wait (a window without a GPU, a virtual screen) would let it spin, so the frame time is kept
+    // here too, a little short of the blank where the swap waits, so as not to make it miss one.
+    // Without vSync the target rate paces it (the platform default of -1 means 60 on desktop).
+    constexpr double kBlankMargin = 0.002;
+    const int vSync = Application::VSyncCount();
     const int target = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : 60;
-    const double remaining = 1.0 / target - (NowSeconds() - frameStartSeconds);
-    if (remaining > 0.0) SDL_Delay(static_cast<Uint32>(std::max(0.0, remaining * 1000.0)));
+    const double margin = display_.PresentWaitsForBlank() ? kBlankMargin : 0.0;
+    const double frameSeconds = vSync > 0 ? static_cast<double>(vSync) / display_.RefreshRate() - margin : 1.0 / target;
+    const double remaining = frameSeconds - (NowSeconds() - frameStartSeconds);
+    if (remaining > 0.0) SDL_Delay(static_cast<Uint32>(remaining * 1000.0));
 }
 
 }  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// A window without a GPU shows the frame the software renderer drew at the logical size, as the
+// headless display does, scaled into the window's own surface (nearest pixel, letterboxed in
+// black). Only the areas that changed are scaled and sent to the window, so an idle menu costs
+// little. A GL renderer on a software rasteriser would instead redraw and scale every frame on
+// all cores.
+
+#include <SDL_rect.h>
+
+#include <vector>
+
+#include "engine/core/vector.h"
+
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace engine {
+
+class WindowPicture {
+public:
+    WindowPicture(SDL_Window* window, int logicalWidth, int logicalHeight);
+
+    // Scales the areas of `frame` (logical pixels) into the window and shows them; everything,
+    // bars included, after the window was resized or uncovered (see Invalidate).
+    void Show(SDL_Surface* frame, const std::vector<SDL_Rect>& areas);
+    void Invalidate() { stale_ = true; }
+    // A point in the window (in its coordinates as events give them) in logical pixels, y down.
+    Vector2 ToLogical(float windowX, float windowY) const;
+    // Size of the window in its event coordinates.
+    Vector2 WindowSize() const;
+
+private:
+    void Fit();
+    void Scale(SDL_Surface* frame, const SDL_Rect& area, SDL_Rect& shown);
+
+    SDL_Window* window_;
+    int logicalWidth_;
+    int logicalHeight_;
+    SDL_Surface* surface_ = nullptr;
+    bool stale_ = true;
+    float scale_ = 1.0f;
+    SDL_Rect placed_{};  // where the logical picture lies in the window surface
+    std::vector<int> columns_;
+    std::vector<SDL_Rect> shown_;
+};
+
+}  // namespace engine
