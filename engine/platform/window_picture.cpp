@@ -8,16 +8,45 @@
 
 namespace engine {
 
+Letterbox::Letterbox(int logicalWidth, int logicalHeight, int windowWidth, int windowHeight)
+    : logicalWidth(logicalWidth), logicalHeight(logicalHeight) {
+    scale = std::min(static_cast<float>(windowWidth) / logicalWidth, static_cast<float>(windowHeight) / logicalHeight);
+    const int width = std::max(1, static_cast<int>(std::lround(logicalWidth * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(logicalHeight * scale)));
+    placed = {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
+}
+
+SDL_Rect Letterbox::WindowArea(const SDL_Rect& area) const {
+    // Window pixel x shows the logical pixel under its centre, floor((x - placed.x + 0.5) / scale).
+    auto first = [this](int logical, int placedAt) {
+        return placedAt + static_cast<int>(std::ceil(logical * scale - 0.5f));
+    };
+    const int x0 = std::max(first(area.x, placed.x), placed.x);
+    const int y0 = std::max(first(area.y, placed.y), placed.y);
+    const int x1 = std::min(first(area.x + area.w, placed.x), placed.x + placed.w);
+    const int y1 = std::min(first(area.y + area.h, placed.y), placed.y + placed.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+int Letterbox::SourceColumn(int windowX) const {
+    return std::clamp(static_cast<int>((windowX - placed.x + 0.5f) / scale), 0, logicalWidth - 1);
+}
+
+int Letterbox::SourceRow(int windowY) const {
+    return std::clamp(static_cast<int>((windowY - placed.y + 0.5f) / scale), 0, logicalHeight - 1);
+}
+
+Vector2 Letterbox::ToLogical(Vector2 window) const {
+    return {(window.x - placed.x) / scale, (window.y - placed.y) / scale};
+}
+
 WindowPicture::WindowPicture(SDL_Window* window, int logicalWidth, int logicalHeight)
     : window_(window), logicalWidth_(logicalWidth), logicalHeight_(logicalHeight) {}
 
 void WindowPicture::Fit() {
     surface_ = SDL_GetWindowSurface(window_);
     if (!surface_) return;
-    scale_ = std::min(static_cast<float>(surface_->w) / logicalWidth_, static_cast<float>(surface_->h) / logicalHeight_);
-    const int width = std::max(1, static_cast<int>(std::lround(logicalWidth_ * scale_)));
-    const int height = std::max(1, static_cast<int>(std::lround(logicalHeight_ * scale_)));
-    placed_ = {(surface_->w - width) / 2, (surface_->h - height) / 2, width, height};
+    box_ = Letterbox(logicalWidth_, logicalHeight_, surface_->w, surface_->h);
     SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
 }
 
@@ -26,40 +55,29 @@ void WindowPicture::Show(SDL_Surface* frame, const std::vector<SDL_Rect>& areas)
     if (whole) Fit();
     stale_ = false;
     if (!surface_ || surface_->format->BytesPerPixel != 4) return;
-    shown_.clear();
-    SDL_Rect part{};
     if (whole) {
-        Scale(frame, {0, 0, logicalWidth_, logicalHeight_}, part);
+        Scale(frame, {0, 0, logicalWidth_, logicalHeight_});
         SDL_UpdateWindowSurface(window_);
         return;
     }
+    shown_.clear();
     for (const SDL_Rect& area : areas) {
-        Scale(frame, area, part);
+        const SDL_Rect part = Scale(frame, area);
         if (part.w > 0 && part.h > 0) shown_.push_back(part);
     }
     if (!shown_.empty()) SDL_UpdateWindowSurfaceRects(window_, shown_.data(), static_cast<int>(shown_.size()));
 }
 
-void WindowPicture::Scale(SDL_Surface* frame, const SDL_Rect& area, SDL_Rect& shown) {
-    // The window pixels whose centres fall in the area, each taking the logical pixel under it.
-    const int x0 = placed_.x + static_cast<int>(std::ceil(area.x * scale_ - 0.5f));
-    const int x1 = placed_.x + static_cast<int>(std::ceil((area.x + area.w) * scale_ - 0.5f));
-    const int y0 = placed_.y + static_cast<int>(std::ceil(area.y * scale_ - 0.5f));
-    const int y1 = placed_.y + static_cast<int>(std::ceil((area.y + area.h) * scale_ - 0.5f));
-    shown = {std::max(x0, placed_.x), std::max(y0, placed_.y), 0, 0};
-    shown.w = std::min(x1, placed_.x + placed_.w) - shown.x;
-    shown.h = std::min(y1, placed_.y + placed_.h) - shown.y;
-    if (shown.w <= 0 || shown.h <= 0) return;
-    auto source = [this](int windowPixel, int placedAt, int size) {
-        return std::clamp(static_cast<int>((windowPixel - placedAt + 0.5f) / scale_), 0, size - 1);
-    };
+SDL_Rect WindowPicture::Scale(SDL_Surface* frame, const SDL_Rect& area) {
+    const SDL_Rect shown = box_.WindowArea(area);
+    if (shown.w <= 0 || shown.h <= 0) return shown;
     columns_.resize(static_cast<std::size_t>(shown.w));
-    for (int x = 0; x < shown.w; ++x) columns_[x] = source(shown.x + x, placed_.x, logicalWidth_);
+    for (int x = 0; x < shown.w; ++x) columns_[x] = box_.SourceColumn(shown.x + x);
     const SDL_PixelFormat& format = *surface_->format;
     SDL_LockSurface(frame);
     SDL_LockSurface(surface_);
     for (int y = 0; y < shown.h; ++y) {
-        const int row = source(shown.y + y, placed_.y, logicalHeight_);
+        const int row = box_.SourceRow(shown.y + y);
         const auto* from = static_cast<const std::uint8_t*>(frame->pixels) + static_cast<std::size_t>(row) * frame->pitch;
         auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface_->pixels) +
                                                     static_cast<std::size_t>(shown.y + y) * surface_->pitch) +
@@ -73,6 +91,7 @@ void WindowPicture::Scale(SDL_Surface* frame, const SDL_Rect& area, SDL_Rect& sh
     }
     SDL_UnlockSurface(surface_);
     SDL_UnlockSurface(frame);
+    return shown;
 }
 
 Vector2 WindowPicture::WindowSize() const {
@@ -86,7 +105,7 @@ Vector2 WindowPicture::ToLogical(float windowX, float windowY) const {
     // Events come in window coordinates, the surface may have more pixels (high-density screens).
     const Vector2 size = WindowSize();
     const float density = surface_ && size.x > 0.0f ? surface_->w / size.x : 1.0f;
-    return {(windowX * density - placed_.x) / scale_, (windowY * density - placed_.y) / scale_};
+    return box_.ToLogical({windowX * density, windowY * density});
 }
 
 }  // namespace engine

@@ -16,6 +16,25 @@ struct SDL_Window;
 
 namespace engine {
 
+// Where the logical picture lies in a window surface of another size: scaled to fit, centred.
+struct Letterbox {
+    Letterbox() = default;
+    Letterbox(int logicalWidth, int logicalHeight, int windowWidth, int windowHeight);
+
+    // The window pixels whose centres fall in the logical area (within the picture).
+    SDL_Rect WindowArea(const SDL_Rect& area) const;
+    // The logical column or row that a window column or row shows, nearest pixel.
+    int SourceColumn(int windowX) const;
+    int SourceRow(int windowY) const;
+    // A point in window pixels in logical pixels.
+    Vector2 ToLogical(Vector2 window) const;
+
+    int logicalWidth = 1;
+    int logicalHeight = 1;
+    float scale = 1.0f;
+    SDL_Rect placed{};
+};
+
 class WindowPicture {
 public:
     WindowPicture(SDL_Window* window, int logicalWidth, int logicalHeight);
@@ -31,15 +50,14 @@ public:
 
 private:
     void Fit();
-    void Scale(SDL_Surface* frame, const SDL_Rect& area, SDL_Rect& shown);
+    SDL_Rect Scale(SDL_Surface* frame, const SDL_Rect& area);
 
     SDL_Window* window_;
     int logicalWidth_;
     int logicalHeight_;
     SDL_Surface* surface_ = nullptr;
     bool stale_ = true;
-    float scale_ = 1.0f;
-    SDL_Rect placed_{};  // where the logical picture lies in the window surface
+    Letterbox box_;
     std::vector<int> columns_;
     std::vector<SDL_Rect> shown_;
 };
