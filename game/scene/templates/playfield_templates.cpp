@@ -150,7 +150,9 @@ EnemyBodyParts BuildEnemyBody(SceneObject& object) {
 Scripts::Player::PlayerView& BuildPlayerBody(SceneObject& object) {
     object.SetTag(Tags::Player);
     object.SetLayer(Layers::Player);
-    object.AddComponent<engine::Rigidbody2D>();
+    // Only the finger moves the body: a dynamic one would be pushed by the rockets it meets and
+    // drift off the field once nothing holds it.
+    object.AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
     object.AddComponent<engine::CircleCollider2D>()->SetRadius(0.4f);
     auto* view = object.AddComponent<Scripts::Player::PlayerView>();
     view->PlayerBackgroundSprite = &Shape(Child(object, "Background"), "Circle", 0.8f, Sorting::Bodies, ColorTypes::Player);
