@@ -34,6 +34,7 @@ std::string Usage() {
            "  --screenshot F:P   save frame F as a PNG at P (and stop there unless --frames says otherwise)\n"
 "  --input FILE       play the scripted touches and keys in FILE (format: engine/input/input_script.h)\n"
            "  --seed N           seed the random source with N, so that a run can be replayed\n"
+           "  --state-hash FILE  write a hash of the run's state to FILE every 60 frames (a second headless)\n"
            "  --draw-every-frame draw every headless frame, not only the captured ones\n"
            "  --debug            switch on framework logging and the debug objects\n"
            "  --platform NAME    run as linux (default), android or ios\n"
@@ -81,10 +82,11 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
                 error = "--screenshot needs FRAME:PATH with a frame from 1, not '" + std::string(*text) + "'";
                 return std::nullopt;
             }
-        } else if (arg == "--data-dir" || arg == "--input") {
+        } else if (arg == "--data-dir" || arg == "--input" || arg == "--state-hash") {
             auto text = value();
             if (!text) return std::nullopt;
-            (arg == "--input" ? line.inputScript : line.dataDir) = std::string(*text);
+            (arg == "--input" ? line.inputScript : arg == "--state-hash" ? line.stateHashes : line.dataDir) =
+                std::string(*text);
         } else if (arg == "--platform") {
             auto text = value();
             if (!text) return std::nullopt;

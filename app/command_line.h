@@ -20,6 +20,7 @@ struct CommandLine {
     std::uint64_t frames = 0;  // 0: until quit
     std::string dataDir;       // empty: the XDG folders
     std::string inputScript;   // empty: no scripted input
+    std::string stateHashes;   // empty: no state hash log
     bool debug = false;
     bool drawEveryFrame = false;  // headless: draw every frame, not only the captured ones
     engine::RuntimePlatform platform = engine::RuntimePlatform::LinuxPlayer;

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "app/asset_folder.h"
 #include "app/command_line.h"
+#include "app/state_hash_log.h"
 #include "app/type_registration.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
@@ -52,6 +54,14 @@ int main(int argc, char** argv) {
     if (!line->inputScript.empty()) {
         inputScript = engine::InputScript::Load(line->inputScript, error);
         if (!inputScript) {
+            std::fprintf(stderr, "zarvo: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    std::unique_ptr<zarvo::StateHashLog> stateHashes;
+    if (!line->stateHashes.empty()) {
+        stateHashes = zarvo::StateHashLog::Open(line->stateHashes, error);
+        if (!stateHashes) {
             std::fprintf(stderr, "zarvo: %s\n", error.c_str());
             return 2;
         }
@@ -111,10 +121,11 @@ int main(int argc, char** argv) {
         // The request is made one frame ahead: the shot is taken as that frame is presented.
         if (loopOptions.maxFrames == 0) loopOptions.maxFrames = shot->frame;
         if (shot->frame == 1) display->RequestScreenshot(shot->path);
-        loopOptions.afterFrame = [&display, shot](std::uint64_t frame) {
-            if (frame + 1 == shot->frame) display->RequestScreenshot(shot->path);
-        };
     }
+    loopOptions.afterFrame = [&display, &screenshot, &stateHashes, &world](std::uint64_t frame) {
+        if (screenshot && frame + 1 == screenshot->frame) display->RequestScreenshot(screenshot->path);
+        if (stateHashes) stateHashes->AfterFrame(world, frame);
+    };
     engine::FrameLoop(world, *display, loopOptions).Run();
     if (screenshot && !display->ScreenshotSaved()) {
         std::fprintf(stderr, "zarvo: frame %llu was not saved to %s\n", static_cast<unsigned long long>(screenshot->frame),

@@ -24,6 +24,11 @@ void Random::InitState(std::uint64_t seed) {
 
 std::uint64_t Random::DrawSeed() { return Generator()(); }
 
+std::uint64_t Random::Fingerprint() {
+    std::mt19937_64 copy = Generator();
+    return copy();
+}
+
 std::uint64_t Random::Reseeds() { return reseeds.load(std::memory_order_relaxed); }
 
 float Random::Value() {

@@ -15,6 +15,8 @@ public:
     static std::uint64_t DrawSeed();
     // How many times InitState has been called.
     static std::uint64_t Reseeds();
+    // A value that changes with every draw, read without drawing (state checks of replays).
+    static std::uint64_t Fingerprint();
     // Uniform in [0, 1], both ends possible.
     static float Value();
     // Uniform in [min, max], both ends possible (the bounds may come in either order).

@@ -1,77 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <fstream>
-#include <functional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "engine/prefs/file_backend.h"
 #include "engine/prefs/preference_table.h"
 #include "run_zarvo.h"
+#include "touch_script.h"
 
 namespace zarvo::e2e {
 namespace {
-
-struct Point {
-    float x = 0.0f;
-    float y = 0.0f;
-};
-
-// Screen pixels of a playfield point (100 pixels a world unit, the origin mid-screen).
-Point OnScreen(float worldX, float worldY) { return {540.0f + 100.0f * worldX, 960.0f - 100.0f * worldY}; }
-
-const Point kPlayerStart = OnScreen(0.0f, -6.0f);
-const Point kContinueButton{540.0f, 1290.0f};
-const Point kPlayButton{540.0f, 1540.0f};  // the game-over menu's play, 580 below the centre
-
-// An input script: the finger goes down, runs round the field's corners at a steady speed
-// (from any point of the field one corner is out of the tutorial's reach), and taps buttons.
-class Script {
-public:
-    void Down(int frame, Point at) {
-        Line(frame, "down", at);
-        finger_ = at;
-        frame_ = frame;
-    }
-    void Up(int frame) { Line(frame_ = frame, "up", finger_); }
-    void Tap(int frame, Point at) {
-        Down(frame, at);
-        Up(frame + 2);
-    }
-    // Laps of the field's corners from frame `from` up to frame `until`.
-    void RunRound(int from, int until) {
-        const Point corners[] = {OnScreen(-4.6f, -8.8f), OnScreen(-4.6f, 8.8f), OnScreen(4.6f, 8.8f), OnScreen(4.6f, -8.8f)};
-        constexpr float kPixelsPerFrame = 12.0f;
-        frame_ = from;
-        for (;;) {
-            for (const Point corner : corners) {
-                const Point start = finger_;
-                const float dx = corner.x - start.x;
-                const float dy = corner.y - start.y;
-                const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(dx, dy) / kPixelsPerFrame)));
-                for (int i = 1; i <= steps; ++i) {
-                    if (++frame_ > until) return;
-                    const float t = static_cast<float>(i) / static_cast<float>(steps);
-                    Line(frame_, "move", {start.x + dx * t, start.y + dy * t});
-                }
-                finger_ = corner;
-            }
-        }
-    }
-    std::string Text() const { return text_.str(); }
-
-private:
-    void Line(int frame, const char* kind, Point at) {
-        text_ << frame << ' ' << kind << ' ' << std::lround(at.x) << ' ' << std::lround(at.y) << '\n';
-    }
-    std::ostringstream text_;
-    Point finger_;
-    int frame_ = 0;
-};
 
 constexpr int kMaxFrames = 9000;  // two and a half minutes of play
 constexpr int kSeed = 12;        // a run whose first life earns the revive offer

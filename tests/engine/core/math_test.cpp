@@ -66,7 +66,11 @@ TEST(Random, RangesAndSeeding) {
     Random::InitState(7);
     const float first = Random::Value();
     Random::InitState(7);
+    // The fingerprint reads the state without drawing from it, and moves with every draw.
+    const std::uint64_t seeded = Random::Fingerprint();
+    EXPECT_EQ(Random::Fingerprint(), seeded);
     EXPECT_EQ(Random::Value(), first);
+    EXPECT_NE(Random::Fingerprint(), seeded);
     for (int i = 0; i < 1000; ++i) {
         const int pick = Random::Range(3, 5);
         EXPECT_TRUE(pick == 3 || pick == 4);
