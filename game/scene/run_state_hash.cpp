@@ -1,6 +1,6 @@
 #include "game/scene/run_state_hash.h"
 
-#include <cmath>
+#include <bit>
 
 #include "QV.Core/Root/qv_context_root.h"
 #include "engine/core/random.h"
@@ -26,11 +26,10 @@ public:
             value_ *= 1099511628211ull;
         }
     }
-    void Add(std::int64_t word) { Add(static_cast<std::uint64_t>(word)); }
     void Add(bool flag) { Add(std::uint64_t{flag}); }
-    void Add(int number) { Add(static_cast<std::int64_t>(number)); }
-    // In hundredths, so that a float's last bits do not count.
-    void Add(float figure) { Add(static_cast<std::int64_t>(std::llround(static_cast<double>(figure) * 100.0))); }
+    void Add(int number) { Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(number))); }
+    // The exact bits: the optimised and the checked builds compute the same floats.
+    void Add(float figure) { Add(std::uint64_t{std::bit_cast<std::uint32_t>(figure)}); }
     void Add(engine::Vector2 v) {
         Add(v.x);
         Add(v.y);

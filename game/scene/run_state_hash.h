@@ -2,8 +2,7 @@
 // A hash of everything a run's future depends on, to show that a seeded run with scripted input
 // replays exactly: the player's body, the main enemy (type, speed, position, velocity, size),
 // every duplicate body and rocket on the field, the run's flags, clock and score, the time scale
-// and the state of the random source. Lengths are taken to 1/100 unit and the other figures to
-// 1/100 before hashing, so that the hash names the state a player could tell apart.
+// and the state of the random source. Floats are hashed by their exact bits.
 
 #include <cstdint>
 
