@@ -85,8 +85,9 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
         } else if (arg == "--data-dir" || arg == "--input" || arg == "--state-hash") {
             auto text = value();
             if (!text) return std::nullopt;
-            (arg == "--input" ? line.inputScript : arg == "--state-hash" ? line.stateHashes : line.dataDir) =
-                std::string(*text);
+            (arg == "--input"        ? line.inputScript
+             : arg == "--state-hash" ? line.stateHashes
+                                     : line.dataDir) = std::string(*text);
         } else if (arg == "--platform") {
             auto text = value();
             if (!text) return std::nullopt;

@@ -48,9 +48,9 @@ TEST(StateHash, ThreeMinutesOfSeededPlayReplayTheSameStateEverySecond) {
     const auto hashes = [&](const std::string& name) {
         TempDataDir runData;  // each run starts from the same (empty) data folder
         const auto path = work.path / name;
-        const RunResult run = RunZarvo("--headless --seed 2 --frames " + std::to_string(kFrames) + " --input " +
-                                       input.string() + " --state-hash " + path.string() + " --data-dir " +
-                                       runData.path.string());
+        const RunResult run =
+            RunZarvo("--headless --seed 2 --frames " + std::to_string(kFrames) + " --input " + input.string() +
+                     " --state-hash " + path.string() + " --data-dir " + runData.path.string());
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
         return std::make_pair(Lines(path), run.output);

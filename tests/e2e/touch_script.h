@@ -38,7 +38,8 @@ public:
     }
     // Laps of the field's corners from frame `from` up to frame `until`.
     void RunRound(int from, int until) {
-        const Point corners[] = {OnScreen(-4.6f, -8.8f), OnScreen(-4.6f, 8.8f), OnScreen(4.6f, 8.8f), OnScreen(4.6f, -8.8f)};
+        const Point corners[] = {OnScreen(-4.6f, -8.8f), OnScreen(-4.6f, 8.8f), OnScreen(4.6f, 8.8f),
+                                 OnScreen(4.6f, -8.8f)};
         constexpr float kPixelsPerFrame = 12.0f;
         frame_ = from;
         for (;;) {
