@@ -17,6 +17,7 @@
 #include "game/scene/templates/playfield_templates.h"
 #include "game/scene/ui_builder.h"
 #include "game/scripts/Enemy/enemy_view.h"
+#include "game/scripts/Forces/screen_shaker.h"
 #include "game/scripts/Playfield/main_camera_view.h"
 #include "game/scripts/UI/game_ui_view.h"
 
@@ -57,8 +58,11 @@ void Paint(engine::SceneObject& object, ColorTypes type) { object.AddComponent<C
 
 
 
+// The camera rides a spring that the walls' impacts kick (the walls are the camera view's).
 void BuildCamera() {
-    engine::SceneObject& eye = Object("Main Camera");
+    engine::SceneObject& rig = Object("Camera Rig");
+    rig.AddComponent<Scripts::Forces::ScreenShaker>();
+    engine::SceneObject& eye = Object("Main Camera", &rig);
     eye.SetTag(Tags::MainCamera);
     eye.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
     auto* camera = eye.AddComponent<engine::Camera>();
@@ -162,6 +166,7 @@ void BuildPlayfield() {
     engine::SceneObject& player = BuildPlayer();
     Scripts::Enemy::EnemyView& enemy = BuildEnemy();
     BuildHud(player, enemy);
+    BuildBackgrounds(Object("Backgrounds"), &player);
 }
 
 }  // namespace MX::Scene

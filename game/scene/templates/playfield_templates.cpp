@@ -1,5 +1,7 @@
 #include "game/scene/templates/playfield_templates.h"
 
+#include <cstdint>
+
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/particle_component.h"
@@ -18,6 +20,7 @@
 #include "game/scripts/Effects/rocket_damage_text_view.h"
 #include "game/scripts/Enemy/duplicate_enemy_view.h"
 #include "game/scripts/Player/player_view.h"
+#include "game/scripts/Playfield/backgrounds_view.h"
 #include "game/scripts/Rockets/rocket_view.h"
 
 namespace MX::Scene {
@@ -32,6 +35,9 @@ namespace Tags = Scripts::Constants::Tags;
 
 // Drawing order on the field, back to front.
 enum Sorting : int { Backdrop = -10, Trails = 0, Bodies = 10, Effects = 20, Texts = 30 };
+
+// The dust keeps a generator of its own, so the run's random draws stay the same with or without it.
+constexpr std::uint64_t kBackgroundDustSeed = 0xD057;
 
 SceneObject& Child(SceneObject& parent, const std::string& name) {
     SceneObject& child = engine::World::Current().CreateObject(name);
@@ -176,6 +182,30 @@ Scripts::Player::PlayerView& BuildPlayerBody(SceneObject& object) {
     motes->sortingOrder = Sorting::Trails + 1;
     Paint(motes->GetSceneObject(), ColorTypes::Player);
     view->PlayerBackgroundParticles = motes;
+    return *view;
+}
+
+Scripts::Playfield::BackgroundsView& BuildBackgrounds(SceneObject& object, SceneObject* attractor) {
+    auto* view = object.AddComponent<Scripts::Playfield::BackgroundsView>();
+    SceneObject& dust = Child(object, "Dust");
+    auto* emitter = dust.AddComponent<engine::ParticleEmitter>();
+    emitter->SetSeed(kBackgroundDustSeed);
+    engine::ParticleSettings& s = emitter->settings;
+    s.lifetime = 7.0f;
+    s.startSpeed = 0.3f;
+    s.startSize = 0.14f;
+    s.emissionRate = 9.0f;
+    s.emissionRadius = 10.0f;
+    s.colorOverLifetime = engine::Gradient({{Color::White(), 0.0f}}, {{0.0f, 0.0f}, {0.7f, 0.3f}, {0.0f, 1.0f}});
+    s.turbulenceStrength = 0.2f;
+    if (attractor) {
+        engine::ParticleManipulator& pull = s.manipulators.emplace_back();
+        pull.strength = 0.8f;
+        pull.radius = 6.0f;
+        pull.target = attractor;
+    }
+    emitter->sortingOrder = Sorting::Backdrop;
+    Paint(dust, ColorTypes::BackgroundInversed);
     return *view;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The object templates of the playfield: the pooled rocket, duplicate enemy body and effects
 // (named as the "Game" pool's entries in PoolsModule.json), the rocket's floating damage
-// number, and the builders of the player's and the enemy's bodies that the Main scene puts on
-// the field. Everything is drawn with the built-in anti-aliased shapes, trails and particles,
+// number, and the builders of the player's and the enemy's bodies and the background dust that
+// the Main scene puts on the field. Everything is drawn with the built-in anti-aliased shapes, trails and particles,
 // painted in the theme's colours by colour sets.
 
 #include <string>
@@ -15,6 +15,9 @@ class TrailRenderer;
 }  // namespace engine
 namespace MX::Scripts::Player {
 class PlayerView;
+}
+namespace MX::Scripts::Playfield {
+class BackgroundsView;
 }
 
 namespace MX::Scene {
@@ -45,5 +48,8 @@ struct EnemyBodyParts {
     engine::TrailRenderer* trail = nullptr;
 };
 EnemyBodyParts BuildEnemyBody(engine::SceneObject& object);
+// The dust drifting behind the play on a child of `object`, whose view pulls it towards
+// `attractor` (none: no pull) while a run goes on.
+Scripts::Playfield::BackgroundsView& BuildBackgrounds(engine::SceneObject& object, engine::SceneObject* attractor);
 
 }  // namespace MX::Scene

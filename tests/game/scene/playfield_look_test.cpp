@@ -8,14 +8,12 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"
-#include "engine/render/particle_component.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_object.h"
 #include "game/scene/templates/playfield_templates.h"
 #include "game/scripts/Colors/color_set.h"
 #include "game/scripts/Forces/screen_shaker.h"
 #include "game/scripts/Player/player_view.h"
-#include "game/scripts/Playfield/backgrounds_view.h"
 #include "game/scripts/Playfield/main_camera_view.h"
 #include "tests/e2e/golden_image.h"
 #include "tests/game/scripts/playfield_fixture.h"
@@ -61,21 +59,7 @@ struct PlayfieldLook : Scripts::testing::PlayfieldFixture {
         camera.AddComponent<Scripts::Playfield::MainCameraView>();
         camera.AddComponent<Scripts::Forces::ScreenShaker>();
 
-        engine::SceneObject& backgrounds = world.CreateObject("Backgrounds");
-        backgrounds.AddComponent<Scripts::Playfield::BackgroundsView>();
-        engine::SceneObject& dust = world.CreateObject("Dust");
-        dust.GetTransform().SetParent(&backgrounds.GetTransform(), false);
-        auto* emitter = dust.AddComponent<engine::ParticleEmitter>();
-        engine::ParticleSettings& s = emitter->settings;
-        s.lifetime = 7.0f;
-        s.startSpeed = 0.3f;
-        s.startSize = 0.14f;
-        s.emissionRate = 9.0f;
-        s.emissionRadius = 10.0f;
-        s.colorOverLifetime = engine::Gradient({{Color::White(), 0.0f}}, {{0.0f, 0.0f}, {0.7f, 0.3f}, {0.0f, 1.0f}});
-        s.turbulenceStrength = 0.2f;
-        emitter->sortingOrder = -10;
-        dust.AddComponent<Scripts::Colors::ColorSet>()->ColorType = ColorTypes::BackgroundInversed;
+        BuildBackgrounds(world.CreateObject("Backgrounds"), nullptr);
 
         engine::SceneObject& body = world.CreateObject("Player");
         body.GetTransform().SetPosition({0.0f, -5.0f, 0.0f});
