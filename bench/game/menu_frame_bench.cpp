@@ -1,7 +1,8 @@
 // The cost of one headless frame of the game as it starts (the Main scene and its menus): "step"
 // is the simulation alone, as headless runs do for the frames they do not capture; "drawn" adds
-// the software drawing of the 1080x1920 frame, clear and present included, as a captured frame
-// (or a window without a GPU) costs. Goals on one core: under 0.5 ms and under 8 ms.
+// the software drawing of the 1080x1920 frame, clear and present included, every frame drawn as a
+// window without a GPU draws them (what changed since the previous frame is redrawn). Goals on
+// one core: under 0.5 ms and under 8 ms.
 // Run: build/bench/game/menu_frame_bench
 
 #include <benchmark/benchmark.h>

@@ -5,7 +5,7 @@
 // full one with the enemy's mechanics cycling) (the top-up is part of the figure, as spawning is in
 // play). "logic" is update + physics + contacts, as headless runs do (goal on one core: under
 // 0.3 ms); "drawn" adds the software drawing of the 1080x1920 frame, clear and present
-// included (goal: under 4 ms). The counters report the bodies on the field.
+// included, every frame drawn (what changed since the previous frame is redrawn; goal: under 4 ms). The counters report the bodies on the field.
 // Run: build/bench/game/peak_load_bench
 
 #include <benchmark/benchmark.h>

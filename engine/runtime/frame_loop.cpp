@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 
 #include "engine/core/application.h"
 #include "engine/core/color.h"
@@ -63,7 +64,8 @@ void FrameLoop::WaitForFrameRate(double frameStartSeconds) const {
     const double margin = display_.PresentWaitsForBlank() ? kBlankMargin : 0.0;
     const double frameSeconds = vSync > 0 ? static_cast<double>(vSync) / display_.RefreshRate() - margin : 1.0 / target;
     const double remaining = frameSeconds - (NowSeconds() - frameStartSeconds);
-    if (remaining > 0.0) SDL_Delay(static_cast<Uint32>(remaining * 1000.0));
+    // To the nearest millisecond, so that frames average the rate rather than run ahead of it.
+    if (remaining > 0.0) SDL_Delay(static_cast<Uint32>(std::lround(remaining * 1000.0)));
 }
 
 }  // namespace engine
