@@ -62,6 +62,7 @@ void TweenCore::Kill(bool complete) {
     if (!IsAlive()) return;
     if (!complete) {
         ended_ = true;
+        if (begun_ && driver_) driver_->End(false);
         return;
     }
     if (!begun_) Begin();
@@ -89,6 +90,7 @@ void TweenCore::ShowEnd() {
 
 void TweenCore::Finish() {
     ended_ = true;
+    if (driver_) driver_->End(true);
     const std::function<void()> onComplete = std::move(settings.onComplete);
     settings.onComplete = nullptr;
     if (onComplete) onComplete();

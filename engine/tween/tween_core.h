@@ -26,6 +26,9 @@ public:
     // Writes the value at eased progress (0 the start, 1 the end, beyond for overshooting
     // eases); `cycle` is how many changes an incremental tween has already added.
     virtual void Apply(float eased, std::int64_t cycle) = 0;
+    // The tween ended after it had begun: it completed (`completed`) or was killed while its
+    // target was still there. A driver that must not leave its value part-way puts it back.
+    virtual void End(bool /*completed*/) {}
 };
 
 struct TweenSettings {

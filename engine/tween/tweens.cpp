@@ -21,9 +21,12 @@ Tween Value(std::function<T()> get, std::function<void(T)> set, T end, float dur
 }
 
 template <typename T>
-Tween Shake(Transform& transform, std::function<T()> get, std::function<void(T)> set, float duration, ShakeShape shape) {
+Tween Shake(Transform& transform, ShakeRests::Channel channel, std::function<T()> get, std::function<void(T)> set,
+            float duration, ShakeShape shape) {
+    auto restFor = World::Current().Service<ShakeRests>().For<T>(transform.Owner().InstanceId(), channel);
     return Manager()
-        .Add(std::make_unique<ShakeDriver<T>>(std::move(get), std::move(set), shape, duration), duration)
+        .Add(std::make_unique<ShakeDriver<T>>(std::move(get), std::move(set), std::move(restFor), shape, duration),
+             duration)
         .SetTarget(transform.Owner());
 }
 
@@ -126,20 +129,21 @@ Tween RotateZ(Transform& transform, float degrees, float duration, TweenSpace sp
 
 Tween ShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
     Transform* t = &transform;
-    return Shake<Vector3>(transform, [t] { return t->LocalPosition(); }, [t](Vector3 p) { t->SetLocalPosition(p); },
-                          duration, {strength, vibrato, randomness, fadeOut});
+    return Shake<Vector3>(transform, ShakeRests::Channel::Position, [t] { return t->LocalPosition(); },
+                          [t](Vector3 p) { t->SetLocalPosition(p); }, duration, {strength, vibrato, randomness, fadeOut});
 }
 
 Tween ShakeRotation(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
     Transform* t = &transform;
-    return Shake<Quaternion>(transform, [t] { return t->LocalRotation(); }, [t](Quaternion q) { t->SetLocalRotation(q); },
-                             duration, {strength, vibrato, randomness, fadeOut});
+    return Shake<Quaternion>(transform, ShakeRests::Channel::Rotation, [t] { return t->LocalRotation(); },
+                             [t](Quaternion q) { t->SetLocalRotation(q); }, duration,
+                             {strength, vibrato, randomness, fadeOut});
 }
 
 Tween ShakeScale(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
     Transform* t = &transform;
-    return Shake<Vector3>(transform, [t] { return t->LocalScale(); }, [t](Vector3 s) { t->SetLocalScale(s); }, duration,
-                          {strength, vibrato, randomness, fadeOut});
+    return Shake<Vector3>(transform, ShakeRests::Channel::Scale, [t] { return t->LocalScale(); },
+                          [t](Vector3 s) { t->SetLocalScale(s); }, duration, {strength, vibrato, randomness, fadeOut});
 }
 
 Tween Fade(Object& target, std::function<float()> getAlpha, std::function<void(float)> setAlpha, float endAlpha,
