@@ -10,10 +10,10 @@ double EngineRNG::NextDouble() { return static_cast<double>(engine::Random::Valu
 
 int EngineRNG::Next(int size) { return static_cast<int>(size * NextDouble()); }
 
-// The offset is truncated before adding `low`, so negative ranges stay uniform.
+// The whole value is truncated toward zero, as the other integer picks are (see the header).
 int EngineRNG::Next(int low, int high) {
     const double span = static_cast<double>(high) - static_cast<double>(low);
-    return low + static_cast<int>(span * NextDouble());
+    return static_cast<int>(static_cast<double>(low) + span * NextDouble());
 }
 
 }  // namespace QV::Core

@@ -12,10 +12,9 @@ namespace {
 
 using namespace QV::Core;
 
-TEST(EngineRNG, StaysInItsRangesAndIsUniformOverNegativeRanges) {
+TEST(EngineRNG, StaysInItsUnitRanges) {
     engine::Random::InitState(11);
     EngineRNG rng;
-    std::map<int, int> counts;
     for (int i = 0; i < 6000; ++i) {
         const float f = rng.Next();
         const double d = rng.NextDouble();
@@ -23,11 +22,31 @@ TEST(EngineRNG, StaysInItsRangesAndIsUniformOverNegativeRanges) {
         EXPECT_TRUE(d >= 0.0 && d < 1.0);
         const int below = rng.Next(7);
         EXPECT_TRUE(below >= 0 && below < 7);
-        ++counts[rng.Next(-3, 3)];
     }
-    ASSERT_EQ(counts.size(), 6u);
-    EXPECT_EQ(counts.begin()->first, -3);
-    for (const auto& [value, count] : counts) EXPECT_GT(count, 800) << value;
+}
+
+// The integer range pick truncates its whole value toward zero, so below zero it rounds up.
+TEST(EngineRNG, TheRangePickTruncatesTowardZero) {
+    struct Case {
+        int low, high;
+        std::map<int, int> share;  // value -> expected share of the draws, in sixths
+    };
+    const Case cases[] = {
+        {0, 3, {{0, 2}, {1, 2}, {2, 2}}},
+        {-3, 3, {{-2, 1}, {-1, 1}, {0, 2}, {1, 1}, {2, 1}}},
+        {-4, -1, {{-3, 2}, {-2, 2}, {-1, 2}}},
+    };
+    engine::Random::InitState(11);
+    EngineRNG rng;
+    constexpr int kDraws = 6000;
+    for (const Case& c : cases) {
+        std::map<int, int> counts;
+        for (int i = 0; i < kDraws; ++i) ++counts[rng.Next(c.low, c.high)];
+        ASSERT_EQ(counts.size(), c.share.size()) << c.low << ".." << c.high;
+        for (const auto& [value, sixths] : c.share) {
+            EXPECT_NEAR(counts[value], kDraws * sixths / 6, 150) << c.low << ".." << c.high << ": " << value;
+        }
+    }
 }
 
 TEST(MicrosoftRNG, SameSeedSameSequenceAndStandardRanges) {
