@@ -24,8 +24,9 @@ void ForEachComponent(engine::SceneObject& object, bool activeOnly, const Visit&
 }
 
 void Broadcast(engine::SceneObject& instance, std::string_view message, void (QV::Core::QVViewBase::*hook)()) {
+    // Switched-off components hear it too: one switched off while spawned still has to
+    // undo on despawn what it did on spawn.
     ForEachComponent(instance, true, [&](engine::SceneObject& object, engine::Component& component) {
-        if (!component.Enabled()) return;
         if (auto* view = dynamic_cast<QV::Core::QVViewBase*>(&component)) {
             engine::CallGuarded(&object, [&] { (view->*hook)(); });
         } else if (auto* receiver = dynamic_cast<engine::MessageReceiver*>(&component)) {

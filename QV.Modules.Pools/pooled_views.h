@@ -10,9 +10,10 @@ namespace QV::Modules::Pools {
 // Injects and initializes every woken, uninitialized view of the tree, so that no view of a
 // child object hears OnSpawned before it has its members.
 void InjectViews(engine::SceneObject& instance);
-// Tells every enabled component of the tree's active objects, depth first: views through
-// OnSpawned (OnDespawned), other message receivers with the message "OnSpawned" ("OnDespawned").
-// Each call is guarded; none is required.
+// Tells every component of the tree's active objects, enabled or not, depth first: views
+// through OnSpawned (OnDespawned), other message receivers with the message "OnSpawned"
+// ("OnDespawned"). Each call is guarded; none is required. Objects switched off below the
+// instance are passed over: their views may never have woken.
 void BroadcastSpawned(engine::SceneObject& instance);
 void BroadcastDespawned(engine::SceneObject& instance);
 

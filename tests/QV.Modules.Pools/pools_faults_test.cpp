@@ -23,6 +23,16 @@ TEST_F(FaultsTest, EveryViewOfTheTreeIsInjectedBeforeItHearsOnSpawned) {
                                                    "Glow.OnSpawned"}));
 }
 
+TEST_F(FaultsTest, ASwitchedOffViewStillHearsItsDespawnAndNextSpawn) {
+    engine::Transform* spark = controller->Spawn(kSpark, {});
+    spark->GetChild(0)->Owner().GetComponent<SpawnProbe>()->SetEnabled(false);
+    Journal().clear();
+    controller->Despawn(spark, false);
+    controller->Spawn(kSpark, {});
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Spark_1.OnDespawned", "Glow.OnDespawned", "Spark_1.OnSpawned",
+                                                   "Glow.OnSpawned"}));
+}
+
 TEST_F(FaultsTest, AnInstanceUnderASwitchedOffParentIsStillInUse) {
     engine::SceneObject& ship = world.CreateObject("Ship");
     engine::Transform* first = controller->Spawn(kSpark, {}, &ship.GetTransform());
