@@ -101,7 +101,7 @@ Card& AddCard(engine::Transform& content, const std::string& name, const std::st
     auto* card = object.AddComponent<Card>();
     auto& button = Button(object.GetTransform(), "Button", term, kGlass, {0.0f, 0.0f}, {900.0f, 190.0f}, object,
                           Card::kFullTypeName, "Action");
-    ButtonLabel(button).fontSize = 50;
+    ButtonLabel(button).fontSize = 46;
     return *card;
 }
 
@@ -139,7 +139,8 @@ void BuildGameOverMenu() {
     engine::SceneObject& menu = MakeMenuObject("Game Over Menu", 2.0f);
     engine::Transform& content = MenuContent(menu);
     auto* view = menu.AddComponent<Views::GameOverMenuView>();
-    AddPanel(content, "Shade", "", {0.0f, 0.0f, 0.0f, 0.35f}, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+    // Dark enough that the white texts read over the day theme's light field too.
+    AddPanel(content, "Shade", "", {0.0f, 0.0f, 0.0f, 0.55f}, {0.0f, 0.0f}, {1080.0f, 1920.0f});
 
     // The mode marks: a dot for endless, a note for music mode.
     auto& dot = ImageOf(AddPanel(content, "Endless Mark", "Circle", kWhite, {0.0f, 640.0f}, {150.0f, 150.0f}));
@@ -168,15 +169,22 @@ void BuildGameOverMenu() {
     view->cardViews.push_back(&AddCard<Views::RateUsCardView>(content, "Rate Card", "GameOver/RateCard"));
     view->cardViews.push_back(&AddCard<Views::X2CardView>(content, "X2 Card", "GameOver/X2Card"));
 
-    engine::SceneObject& giftObject = AddElement(content, "Gift Timer", {0.0f, -425.0f}, {700.0f, 120.0f}).GetSceneObject();
+    // The gift row: its box, then the words from the left and the time to the right.
+    constexpr engine::Vector2 kGiftRow{800.0f, 120.0f};
+    engine::SceneObject& giftObject = AddElement(content, "Gift Timer", {0.0f, -425.0f}, kGiftRow).GetSceneObject();
     auto* timer = giftObject.AddComponent<Views::GiftTimerView>();
     engine::Transform& gift = Button(giftObject.GetTransform(), "Take", "", {1.0f, 1.0f, 1.0f, 0.06f}, {0.0f, 0.0f},
-                                     {700.0f, 120.0f}, giftObject, Views::GiftTimerView::kFullTypeName, "TakeGift")
+                                     kGiftRow, giftObject, Views::GiftTimerView::kFullTypeName, "TakeGift")
                                   .GetTransform();
-    auto& box = ImageOf(AddPanel(gift, "Gift", "RoundedBox", kWhite, {-260.0f, 0.0f}, {80.0f, 80.0f}));
+    auto& box = ImageOf(AddPanel(gift, "Gift", "RoundedBox", kWhite, {-330.0f, 0.0f}, {80.0f, 80.0f}));
     timer->giftImage = &Painted(box, ColorTypes::Enemy);
-    AddLabel(gift, "Next Gift", "GameOver/NextGift", 44, {20.0f, 0.0f}, {360.0f, 100.0f}).color = kMuted;
-    timer->giftTimeDateText = &AddLabel(gift, "Time", "", 52, {240.0f, 0.0f}, {260.0f, 100.0f});
+    engine::Label& next = AddLabel(gift, "Next Gift", "GameOver/NextGift", 44, {-90.0f, 0.0f}, {350.0f, 100.0f});
+    next.alignment = engine::TextAnchor::MiddleLeft;
+    next.color = kMuted;
+    engine::Label& time = AddLabel(gift, "Time", "", 52, {230.0f, 0.0f}, {280.0f, 100.0f});
+    time.alignment = engine::TextAnchor::MiddleRight;
+    time.bold = true;
+    timer->giftTimeDateText = &time;
 
     auto& play = Button(content, "Play", "Menu/Play", kWhite, {0.0f, -580.0f}, kWideButton, menu,
                            Views::GameOverMenuView::kFullTypeName, "PlayButton");
@@ -204,9 +212,9 @@ void BuildGiftMenu() {
     engine::SceneObject& menu = MakeMenuObject("Gift Menu", 4.0f);
     engine::Transform& content = MenuContent(menu);
     auto* view = menu.AddComponent<Views::GiftMenuView>();
-    AddPanel(content, "Shade", "", {0.0f, 0.0f, 0.0f, 0.6f}, {0.0f, 0.0f}, {1080.0f, 1920.0f});
-    // Room for a second line: the German title wraps.
-    AddLabel(content, "Title", "Gift/Title", 88, {0.0f, 540.0f}, {1000.0f, 240.0f}).bold = true;
+    // Nearly opaque: the gift may come over the game-over menu, whose texts must not show through.
+    AddPanel(content, "Shade", "", {0.0f, 0.0f, 0.0f, 0.85f}, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+    AddLabel(content, "Title", "Gift/Title", 96, {0.0f, 520.0f}, {1000.0f, 160.0f}).bold = true;
     // The swirl goes round the gift over the shade: a camera of its own draws it after the canvas.
     auto& effect = AddCanvasEffect(menu, "Swirl", {0.0f, 60.0f}, kSwirlLayer, kGiftParticlesSeed);
     effect.settings.emissionRate = 80.0f;
