@@ -3,7 +3,8 @@
 # drags and releases anywhere on the 1080x1920 screen, now and then the back key), from a
 # seeded script. It passes when the game exits cleanly, prints no "[error]" line, and its
 # resident memory at the end is within 10% of the memory after the first minute of game time.
-# Not part of the test suite (an hour of game time takes a good while even at full speed).
+# The test suite runs the two-minute version (ctest -L soak); an hour of game time takes a good
+# while even at full speed.
 # Run: bash bench/soak/soak.sh [--minutes N] [--seed S] [--zarvo path/to/zarvo]
 #      (defaults: 60 minutes, seed 1, build/zarvo; --minutes 2 for a short version)
 set -euo pipefail
