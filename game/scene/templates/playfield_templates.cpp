@@ -39,6 +39,9 @@ enum Sorting : int { Backdrop = -10, Trails = 0, Bodies = 10, Effects = 20, Text
 // The dust keeps a generator of its own, so the run's random draws stay the same with or without it.
 constexpr std::uint64_t kBackgroundDustSeed = 0xD057;
 
+// The player's body weighs this many rockets.
+constexpr float kPlayerMass = 10000.0f;
+
 SceneObject& Child(SceneObject& parent, const std::string& name) {
     SceneObject& child = engine::World::Current().CreateObject(name);
     child.GetTransform().SetParent(&parent.GetTransform(), false);
@@ -156,9 +159,10 @@ EnemyBodyParts BuildEnemyBody(SceneObject& object) {
 Scripts::Player::PlayerView& BuildPlayerBody(SceneObject& object) {
     object.SetTag(Tags::Player);
     object.SetLayer(Layers::Player);
-    // Only the finger moves the body: a dynamic one would be pushed by the rockets it meets and
-    // drift off the field once nothing holds it.
-    object.AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    // Dynamic, because the physics meets a trigger only when one side is dynamic and the enemy is
+    // kinematic while it rewinds. Heavy, so that a rocket hitting it barely moves it; the view
+    // stops what motion is left, since only the finger moves the player.
+    object.AddComponent<engine::Rigidbody2D>()->SetMass(kPlayerMass);
     object.AddComponent<engine::CircleCollider2D>()->SetRadius(0.4f);
     auto* view = object.AddComponent<Scripts::Player::PlayerView>();
     view->PlayerBackgroundSprite = &Shape(Child(object, "Background"), "Circle", 0.8f, Sorting::Bodies, ColorTypes::Player);

@@ -6,6 +6,7 @@
 #include "QV.Modules.Settings/Controller/i_settings_command.h"
 #include "QV.Modules.UI/Controller/ui_interfaces.h"
 #include "engine/input/input.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
 #include "game/scripts/Data/game_settings_data.h"
@@ -71,6 +72,7 @@ void PlayerView::Listen() {
 
 void PlayerView::OnUpdate() {
     engine::Transform& transform = GetTransform();
+    HoldBody();
     playerData->SetPlayerPosition(transform.Position());
     if (!gameData->GameIsRunning()) return;
 
@@ -85,6 +87,14 @@ void PlayerView::OnUpdate() {
     } else {
         RestoreManipulator();
         if (!catchUp.IsActive()) StartCatchUp();
+    }
+}
+
+void PlayerView::HoldBody() {
+    // What a hit left of motion would carry the player off the field once no finger holds it.
+    if (auto* body = GetSceneObject().GetComponent<engine::Rigidbody2D>()) {
+        body->SetVelocity(engine::Vector2::Zero());
+        body->SetAngularVelocity(0.0f);
     }
 }
 

@@ -90,6 +90,7 @@ private:
     void StartCatchUp();
     void KillCatchUp();
     void ResetPosition();
+    void HoldBody();
     void ApplyPressure();
     void SetManipulatorStrength(float strength);
     void RestoreManipulator();
