@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,6 +25,8 @@
 #include "game/scripts/Data/game_settings_data.h"
 #include "game/scripts/MusicMode/music_mode_interfaces.h"
 #include "game/scripts/MusicMode/music_mode_view.h"
+#include "game/scripts/UI/FileBrowser/file_browser_view.h"
+#include "game/scripts/UI/revive_menu_view.h"
 #include "tests/game/scene/main_scene_screens.h"
 
 namespace MX::Scene {
@@ -184,6 +187,9 @@ TEST_F(ScreenTexts, TheGameMenuTheRunAndTheReviveOffer) {
     game->GamePause();
     Step(60);
     ExpectTranslated("revive offer");
+    world->FindObjectOfType<Scripts::UI::ReviveMenuView>()->ContinueGame();
+    Step(60);
+    ExpectTranslated("game menu after a revive, with its hint");
 }
 
 TEST_F(ScreenTexts, TheGameOverMenuOfBothModes) {
@@ -219,6 +225,23 @@ TEST_F(ScreenTexts, EveryPopUp) {
         Resolve<IUICommand>()->HidePopUp(popUp, false);
         Step(40);
     }
+}
+
+// A remembered folder that is gone opens the browser on the drive list.
+TEST_F(ScreenTexts, TheFileBrowsersDriveList) {
+    engine::PreferenceStore::Current().SetString("currentDirectory", "/no/such/folder");
+    if (const char* home = std::getenv("HOME")) playerContent.push_back(home);
+    Resolve<IUICommand>()->ShowAdditiveMenu(Keys()->MusicModeMenu, false);
+    Step(30);
+    // The browser lists its place afresh at each opening.
+    auto open = [this] {
+        if (auto* browser = world->FindObjectOfType<Scripts::UI::FileBrowserView>()) browser->CloseFileBrowser();
+        world->FindObjectOfType<Scripts::MusicMode::MusicModeView>()->LoadNewTrack();
+        Step(30);
+        ASSERT_TRUE(world->FindObjectOfType<Scripts::UI::FileBrowserView>()->IsShown);
+    };
+    open();
+    ExpectTranslated("drive list", open);
 }
 
 TEST_F(ScreenTexts, TheMessageOfASongThatCannotBeOpened) {
