@@ -153,8 +153,10 @@ void BuildGameOverMenu() {
     AddLabel(endless.GetTransform(), "Best Header", "GameOver/Best", 56, {0.0f, 60.0f}, {900.0f, 90.0f}).color = kMuted;
     view->currentScoreHeader = &endless;
     engine::SceneObject& music = Group(content, "Music Headers");
-    AddLabel(music.GetTransform(), "Track Header", "GameOver/Track", 64, {0.0f, 420.0f}, {900.0f, 100.0f}).color = kMuted;
-    engine::Label& bestLine = AddLabel(music.GetTransform(), "Best Line", "", 52, {0.0f, -130.0f}, {900.0f, 90.0f});
+    // The header names the song shown under it, where endless shows its best; the endless best
+    // stays in a small line below, clear of the card.
+    AddLabel(music.GetTransform(), "Track Header", "GameOver/Track", 56, {0.0f, 60.0f}, {900.0f, 90.0f}).color = kMuted;
+    engine::Label& bestLine = AddLabel(music.GetTransform(), "Best Line", "", 40, {0.0f, -128.0f}, {900.0f, 46.0f});
     bestLine.color = kMuted;
     view->bestLine = &bestLine;
     view->musicTrackHeader = &music;
