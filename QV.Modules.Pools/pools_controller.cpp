@@ -38,6 +38,9 @@ bool CapReached(const PrefabContainer& entry, const InstanceList* instances) {
 
 void PoolsController::Inject(engine::Injector& injector) {
     injector.PostInject([this] { Initialize(); });
+    // The controller is made while the first object that needs it is being built, and the
+    // views of the preloaded instances may need that very object: they wait until it is made.
+    injector.AfterResolution([this] { PreloadLoadedScenes(); });
 }
 
 void PoolsController::Initialize() {
@@ -46,7 +49,11 @@ void PoolsController::Initialize() {
     model_ = module_->GetModel();
     engine::SceneManager& scenes = engine::World::Current().Scenes();
     sceneLoaded_ = scenes.SceneLoaded.Connect([this](engine::Scene& scene) { InitializeScenePrefabs(scene); });
-    // The scenes loaded before the first use of the pools get their preload now.
+}
+
+void PoolsController::PreloadLoadedScenes() {
+    if (!module_) return;
+    engine::SceneManager& scenes = engine::World::Current().Scenes();
     for (int i = 0; i < scenes.SceneCount(); ++i) InitializeScenePrefabs(*scenes.GetSceneAt(i));
 }
 

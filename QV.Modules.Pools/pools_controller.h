@@ -57,6 +57,8 @@ private:
     void Initialize();
     // Creates the inactive instances of the pools that belong to the scene (global ones included), once per scene load.
     void InitializeScenePrefabs(engine::Scene& scene);
+    // The scenes loaded before the first use of the pools.
+    void PreloadLoadedScenes();
     const PoolContainer& ConfiguredPool(std::string_view name) const;
     engine::SceneObject* TakeSingle(const PoolContainer& pool, const PrefabContainer& entry);
     engine::SceneObject* TakeVariation(const PoolContainer& pool, const PrefabContainer& entry);

@@ -70,6 +70,10 @@ public:
     // Ticks every created singleton that is an ITickable, in creation order.
     void Tick();
 
+    // Runs `step` once the outermost resolution under way has returned, at once when none is.
+    // Steps run in the order given; an error of one reaches the caller of that resolution.
+    void AfterResolution(std::function<void()> step);
+
 private:
     friend class Injector;
     using Provider = std::function<std::shared_ptr<void>()>;
@@ -78,6 +82,7 @@ private:
     std::shared_ptr<void> ResolveErased(const std::type_info& type, const std::string& name);
 
     void CheckUnbound(const std::type_info& type, const std::string& name) const;
+    void RunDeferredSteps();
     void AddBinding(const std::type_info& type, Provider provider) { bindings_[std::type_index(type)] = std::move(provider); }
 
     template <typename C>
@@ -120,6 +125,9 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> singletons_;
     std::vector<std::shared_ptr<ITickable>> tickables_;
     std::vector<std::string> extensions_;
+    int resolving_ = 0;  // depth of the resolutions under way
+    bool runningDeferred_ = false;
+    std::vector<std::function<void()>> deferred_;
 };
 
 template <typename... Is>

@@ -36,6 +36,10 @@ public:
         field = std::static_pointer_cast<I>(Resolve(typeid(I), TypeNameOf<I>(), false));
     }
     void PostInject(std::function<void()> step) { steps_.push_back(std::move(step)); }
+    // Runs after the post-injection steps, once the outermost resolution under way (the one
+    // that led to this injection) has returned; at once when there is none. For work whose
+    // own injections need objects that are still being built around this one.
+    void AfterResolution(std::function<void()> step) { afterSteps_.push_back(std::move(step)); }
 
 private:
     friend class Container;
@@ -43,6 +47,7 @@ private:
 
     Container& container_;
     std::vector<std::function<void()>> steps_;
+    std::vector<std::function<void()>> afterSteps_;
 };
 
 class Injectable {

@@ -121,6 +121,46 @@ TEST_F(ContainerTest, TicksCreatedTickableSingletonsOnly) {
     EXPECT_EQ(controller->ticks, 2);
 }
 
+struct IOuter {
+    virtual ~IOuter() = default;
+};
+struct IHelper {
+    virtual ~IHelper() = default;
+};
+Container* resolvingContainer = nullptr;
+// Made while an Outer is being built, with a late step that needs that Outer.
+struct Helper : IHelper, Injectable {
+    std::vector<std::string> order;
+    std::shared_ptr<IOuter> outer;
+    void Inject(Injector& in) override {
+        in.AfterResolution([this] {
+            outer = resolvingContainer->Resolve<IOuter>();
+            order.push_back("after");
+        });
+        in.PostInject([this] { order.push_back("post"); });
+    }
+};
+struct Outer : IOuter {
+    using InjectConstructor = ConstructorArgs<IHelper>;
+    explicit Outer(std::shared_ptr<IHelper> h) : helper(std::move(h)) {}
+    std::shared_ptr<IHelper> helper;
+};
+
+TEST_F(ContainerTest, AfterResolutionStepsWaitUntilTheOutermostResolutionHasReturned) {
+    resolvingContainer = &container;
+    container.Bind<IOuter>().To<Outer>().AsSingle();
+    container.Bind<IHelper>().To<Helper>().AsSingle();
+    auto outer = container.Resolve<IOuter>();  // resolving Outer from the step at once would be circular
+    auto* helper = dynamic_cast<Helper*>(container.Resolve<IHelper>().get());
+    EXPECT_EQ(helper->outer, outer);
+    EXPECT_EQ(helper->order, (std::vector<std::string>{"post", "after"}));
+
+    Helper plain;  // outside any resolution: at once, after the post-injection steps
+    container.Inject(plain);
+    EXPECT_EQ(plain.order, (std::vector<std::string>{"post", "after"}));
+    EXPECT_EQ(plain.outer, outer);
+}
+
 TEST_F(ContainerTest, ExtensionsKeepTheirOrder) {
     container.AddExtension("SignalExtension");
     container.AddExtension("EngineObjectExtension");
