@@ -14,7 +14,7 @@ namespace zarvo::e2e {
 namespace {
 
 constexpr int kMaxFrames = 9000;  // two and a half minutes of play
-constexpr int kSeed = 6;         // a run whose first life earns the revive offer
+constexpr int kSeed = 4;         // a run whose first life earns the revive offer
 
 class ScriptedRun : public ::testing::Test {
 protected:
