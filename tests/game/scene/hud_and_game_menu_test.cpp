@@ -23,6 +23,26 @@ protected:
     }
 };
 
+// A run starts from the game menu only on a touch that begins on the player's dot.
+TEST_F(HudAndGameMenu, OnlyATouchThatBeginsOnTheDotStartsARun) {
+    auto game = Resolve<Scripts::Game::IGameData>();
+    auto touch = [this](engine::Vector2 at) {  // a mouse press, as on the desktop
+        for (auto phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
+            engine::Input::BeginFrame();
+            engine::Input::ReportMousePosition(at);
+            engine::Input::ReportTouch(engine::kMouseTouchId, phase, at);
+            world->Step(1.0f / 60.0f);
+        }
+        Step(5);
+    };
+    const engine::Vector3 dot = world->FindObjectOfType<Scripts::Player::PlayerView>()->GetTransform().Position();
+    const engine::Vector3 onDot = engine::Camera::Main()->WorldToScreenPoint(dot);
+    touch({onDot.x + 300.0f, onDot.y + 200.0f});
+    EXPECT_FALSE(game->GameIsRunning()) << "beside the dot";
+    touch(onDot.XY());
+    EXPECT_TRUE(game->GameIsRunning()) << "on the dot";
+}
+
 // The hint follows the enemy, but a hint over an enemy at an edge would be cut off: it stays
 // whole on screen (its width measured from its text).
 TEST_F(HudAndGameMenu, TheTutorialHintStaysOnScreenOverAnEnemyAtAnEdge) {
