@@ -60,10 +60,17 @@ void GameMenuView::InitializeMenu() {
         SetLogoAlpha(0.0f);
         SetHintAlpha(0.0f);
     }
+    // The menu the game starts on is shown without a show event: it takes the back key from the
+    // start, or Escape would do nothing until the player came back to it after a run.
+    if (const auto module = UIData->Module(); module && Menu() == module->InitializationMenu) ListenToBack();
+}
+
+void GameMenuView::ListenToBack() {
+    backConnection_ = inputListener->OnBack().Connect([this] { OnBack(); });
 }
 
 void GameMenuView::OnMenuShow() {
-    backConnection_ = inputListener->OnBack().Connect([this] { OnBack(); });
+    ListenToBack();
     SetLogoAlpha(1.0f);
     SetHintAlpha(0.0f);
 }

@@ -40,6 +40,7 @@ private:
     void OnTouchDown(bool touchedPlayer);
     void OnGiftTaken();
     void OnOtherMenuShown(const QV::Modules::UI::QVMenu& menu);
+    void ListenToBack();
     void OnBack();
     void SetLogoAlpha(float alpha);
     void SetHintAlpha(float alpha);

@@ -92,12 +92,18 @@ TEST_F(HudAndGameMenu, AGiftHeadStartCountsTheScoreUpAndARunStartJumpsToItsEnd) 
 }
 
 // The back key asks before leaving only while the game menu is the one menu shown: over an
-// additive menu it belongs to that menu.
+// additive menu it belongs to that menu. The menu the game starts on takes it from the start.
 TEST_F(HudAndGameMenu, TheBackKeyOnTheGameMenuOpensTheExitPopUpOnlyWhenItIsAlone) {
     auto ui = Resolve<QV::Modules::UI::IUIData>();
     auto keys = Resolve<Scripts::Data::GameSettingsData>();
-    // Back to the game menu after a run (the menu the game starts on takes the key only once it
-    // has been shown, as every menu does).
+    ASSERT_EQ(ui->CurrentMenu(), keys->GameMenu);
+    Back();
+    Step(30);
+    ASSERT_TRUE(ui->IsShowingPopUp()) << "the menu the game starts on";
+    Resolve<QV::Modules::UI::IUICommand>()->HidePopUp(keys->ExitPopUp, true);
+    Step(30);
+
+    // Back to the game menu after a run.
     EndRun(3.0f);
     GameOver().PlayButton();
     Step(30);
