@@ -12,7 +12,7 @@ constexpr int kBoundsMargin = 2;
 // How far ahead in the previous frame a call is looked for: calls that came or went in between
 // are changes, and further reordering counts as change too.
 constexpr std::size_t kLookAhead = 48;
-constexpr std::size_t kMaxAreas = 8;
+constexpr std::size_t kMaxAreas = 24;
 
 std::uint64_t Mix(std::uint64_t hash, const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
@@ -80,6 +80,7 @@ void DrawList::Clear() {
 void DrawList::Add(DrawCall call, const SDL_Vertex* vertices, std::uint32_t count) {
     call.firstVertex = static_cast<std::uint32_t>(vertices_.size());
     call.vertexCount = count;
+    call.rectangles = call.kind == DrawCall::Kind::Triangles && count > 6 && AreRectangles(vertices, count);
     vertices_.insert(vertices_.end(), vertices, vertices + count);
     const SDL_Rect screen{0, 0, width_, height_};
     switch (call.kind) {
@@ -135,13 +136,65 @@ void DrawList::ChangedAreas(const DrawList& previous, std::vector<SDL_Rect>& are
             }
         }
         if (found == end) {
-            AddArea(areas, call.bounds);
+            AddChange(call, areas);
             continue;
         }
-        for (std::size_t i = next; i < found; ++i) AddArea(areas, before[i].bounds);
+        for (std::size_t i = next; i < found; ++i) previous.AddChange(before[i], areas);
         next = found + 1;
     }
-    for (std::size_t i = next; i < before.size(); ++i) AddArea(areas, before[i].bounds);
+    for (std::size_t i = next; i < before.size(); ++i) previous.AddChange(before[i], areas);
+    JoinAreasOverTurnedCopies(areas);
+}
+
+void DrawList::JoinAreasOverTurnedCopies(std::vector<SDL_Rect>& areas) const {
+    // A turned copy costs its whole picture each time it is drawn, however little of it an area
+    // holds: the areas over one are joined, so that it is drawn once.
+    for (const DrawCall& call : calls_) {
+        if (call.kind != DrawCall::Kind::Copy || call.degrees == 0.0f) continue;
+        SDL_Rect joined{};
+        int over = 0;
+        for (std::size_t i = 0; i < areas.size();) {
+            if (!SDL_HasIntersection(&areas[i], &call.bounds)) {
+                ++i;
+                continue;
+            }
+            joined = over++ ? Union(joined, areas[i]) : areas[i];
+            areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        if (over) AddArea(areas, joined);
+    }
+}
+
+void DrawList::AddChange(const DrawCall& call, std::vector<SDL_Rect>& areas) const {
+    // A mesh (particles, a trail) may spread over the screen in small pieces: only the pixels
+    // under its triangles can change, wherever it is drawn in the same order or not.
+    if (call.kind != DrawCall::Kind::Triangles) {
+        AddArea(areas, call.bounds);
+        return;
+    }
+    const SDL_Vertex* vertices = Vertices(call);
+    for (std::uint32_t i = 0; i + 2 < call.vertexCount; i += 3) {
+        SDL_Rect piece = TriangleBounds(vertices + i, 3);
+        if (call.clipped) piece = Intersection(piece, call.clip);
+        AddArea(areas, Intersection(piece, {0, 0, width_, height_}));
+    }
+}
+
+bool AreRectangles(const SDL_Vertex* vertices, std::uint32_t count) {
+    if (count == 0 || count % 6 != 0) return false;
+    auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    auto sameColor = [](const SDL_Color& a, const SDL_Color& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (std::uint32_t i = 0; i < count; i += 6) {
+        const SDL_Vertex* q = vertices + i;
+        if (!same(q[0], q[3]) || !same(q[2], q[4])) return false;
+        const SDL_FPoint a = q[0].position, b = q[1].position, c = q[2].position, d = q[5].position;
+        const bool upright = a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x;
+        if (!upright || a.x == b.x || b.y == c.y) return false;
+        if (!sameColor(q[0].color, q[1].color) || !sameColor(q[0].color, q[2].color) || !sameColor(q[0].color, q[5].color)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void AddArea(std::vector<SDL_Rect>& areas, SDL_Rect area) {

@@ -23,6 +23,9 @@ struct DrawCall {
     SDL_Texture* texture = nullptr;
     std::uint32_t firstVertex = 0;
     std::uint32_t vertexCount = 0;
+    // Triangles that are all upright rectangles, two triangles each (a, b, c, a, c, d), one colour
+    // each: the renderer draws each on its own, so a part of them draws the same pixels.
+    bool rectangles = false;
     SDL_Rect bounds{};  // every pixel it may touch
     std::uint64_t hash = 0;
 };
@@ -42,12 +45,19 @@ public:
 
 private:
     bool Same(const DrawCall& call, const DrawList& other, const DrawCall& otherCall) const;
+    // Adds the pixels a call of this list may touch.
+    void AddChange(const DrawCall& call, std::vector<SDL_Rect>& areas) const;
+    void JoinAreasOverTurnedCopies(std::vector<SDL_Rect>& areas) const;
 
     int width_ = 0;
     int height_ = 0;
     std::vector<DrawCall> calls_;
     std::vector<SDL_Vertex> vertices_;
 };
+
+// Whether the vertices are upright rectangles of positive size, each two triangles (a, b, c,
+// a, c, d) of one colour.
+bool AreRectangles(const SDL_Vertex* vertices, std::uint32_t count);
 
 // Adds the rectangle to the areas, joined with those it overlaps; past a few areas it joins the
 // one it grows least, so that drawing stays a few passes.

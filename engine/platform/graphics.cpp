@@ -91,6 +91,32 @@ void Graphics::Flush() {
     previousDrawn_ = true;
 }
 
+void Graphics::DrawRectanglesIn(const DrawCall& call, const SDL_Rect& clip) {
+    // Many small rectangles over the screen (particles): only the runs of those in the area.
+    const SDL_Vertex* vertices = frame_.Vertices(call);
+    const float left = static_cast<float>(clip.x), top = static_cast<float>(clip.y);
+    const float right = left + clip.w, bottom = top + clip.h;
+    std::uint32_t runStart = 0;
+    std::uint32_t runLength = 0;
+    auto drawRun = [&] {
+        if (runLength) SDL_RenderGeometry(renderer_, call.texture, vertices + runStart, static_cast<int>(runLength), nullptr, 0);
+        runLength = 0;
+    };
+    for (std::uint32_t i = 0; i < call.vertexCount; i += 6) {
+        const SDL_FPoint a = vertices[i].position, c = vertices[i + 2].position;
+        // One pixel of slack for the renderer's rounding of the edges.
+        const bool inside = std::max(a.x, c.x) + 1.0f > left && std::min(a.x, c.x) - 1.0f < right &&
+                            std::max(a.y, c.y) + 1.0f > top && std::min(a.y, c.y) - 1.0f < bottom;
+        if (!inside) {
+            drawRun();
+            continue;
+        }
+        if (!runLength) runStart = i;
+        runLength += 6;
+    }
+    drawRun();
+}
+
 void Graphics::Replay(const SDL_Rect& area, bool wholeScreen) {
     for (const DrawCall& call : frame_.Calls()) {
         if (!SDL_HasIntersection(&call.bounds, &area)) continue;
@@ -122,8 +148,8 @@ void Graphics::Replay(const SDL_Rect& area, bool wholeScreen) {
                 if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
                 break;
             case DrawCall::Kind::Triangles:
-                SDL_RenderGeometry(renderer_, call.texture, frame_.Vertices(call), static_cast<int>(call.vertexCount),
-                                   nullptr, 0);
+                if (call.rectangles && !wholeScreen) DrawRectanglesIn(call, clip);
+                else SDL_RenderGeometry(renderer_, call.texture, frame_.Vertices(call), static_cast<int>(call.vertexCount), nullptr, 0);
                 break;
             case DrawCall::Kind::Copy:
                 SDL_SetTextureColorMod(call.texture, c.r, c.g, c.b);

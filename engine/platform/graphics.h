@@ -74,6 +74,7 @@ private:
     void ToSdlVertices(const std::vector<Vertex>& vertices, float targetHeight);
     void Record(DrawCall call, bool withVertices = false);
     void Replay(const SDL_Rect& area, bool wholeScreen);
+    void DrawRectanglesIn(const DrawCall& call, const SDL_Rect& clip);
     float FlipY(float y) const { return static_cast<float>(height_) - y; }
 
     SDL_Renderer* renderer_;

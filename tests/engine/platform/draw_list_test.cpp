@@ -56,10 +56,81 @@ TEST(DrawList, OnlyCallsThatCameWentOrChangedMarkTheirAreas) {
     }
 }
 
+SDL_Vertex At(float x, float y, Uint8 alpha = 255) { return {{x, y}, {255, 255, 255, alpha}, {0, 0}}; }
+
+// An upright square as two triangles (a, b, c, a, c, d).
+void AddSquare(std::vector<SDL_Vertex>& mesh, float x, float y, float size, Uint8 alpha = 255) {
+    const SDL_Vertex a = At(x, y, alpha), b = At(x + size, y, alpha), c = At(x + size, y + size, alpha),
+                     d = At(x, y + size, alpha);
+    mesh.insert(mesh.end(), {a, b, c, a, c, d});
+}
+
+long long AreaSum(const std::vector<SDL_Rect>& areas) {
+    long long sum = 0;
+    for (const SDL_Rect& area : areas) sum += static_cast<long long>(area.w) * area.h;
+    return sum;
+}
+
+TEST(DrawList, AChangedMeshMarksOnlyThePiecesItCovers) {
+    // Particles far apart in one mesh: the screen between them is left as it is.
+    std::vector<SDL_Vertex> before, now;
+    AddSquare(before, 10, 10, 10);
+    AddSquare(before, 170, 170, 10);
+    AddSquare(now, 12, 10, 10);
+    AddSquare(now, 170, 172, 10);
+    DrawCall mesh;
+    mesh.kind = DrawCall::Kind::Triangles;
+    DrawList old, next;
+    old.Begin(200, 200);
+    next.Begin(200, 200);
+    old.Add(mesh, before.data(), static_cast<std::uint32_t>(before.size()));
+    next.Add(mesh, now.data(), static_cast<std::uint32_t>(now.size()));
+    std::vector<SDL_Rect> areas;
+    next.ChangedAreas(old, areas);
+    EXPECT_LE(AreaSum(areas), 2 * 16 * 18) << "one small area round each square";
+    EXPECT_TRUE(next.Calls()[0].rectangles);
+}
+
+TEST(DrawList, AreasOverATurnedCopyAreJoinedSoItIsDrawnOnce) {
+    DrawCall turned;
+    turned.kind = DrawCall::Kind::Copy;
+    turned.area = {50, 50, 100, 100};
+    turned.degrees = 30.0f;
+    DrawList list = ListOf({turned, Fill(60, 60), Fill(130, 130)});
+    DrawList previous = ListOf({turned, Fill(60, 61), Fill(130, 131)});
+    std::vector<SDL_Rect> areas;
+    list.ChangedAreas(previous, areas);
+    EXPECT_EQ(areas.size(), 1u);
+}
+
+TEST(DrawList, OnlyUprightRectanglesOfOneColourCountAsRectangles) {
+    struct Case {
+        const char* what;
+        std::vector<SDL_Vertex> vertices;
+        bool rectangles;
+    };
+    std::vector<SDL_Vertex> squares, faded, turned;
+    AddSquare(squares, 0, 0, 4);
+    AddSquare(squares, 9, 9, 2);
+    AddSquare(faded, 0, 0, 4);
+    faded[1].color.a = 10;
+    turned = {At(0, 2), At(2, 0), At(4, 2), At(0, 2), At(4, 2), At(2, 4)};
+    const Case cases[] = {
+        {"squares", squares, true},
+        {"a corner of another colour", faded, false},
+        {"turned", turned, false},
+        {"flat", {At(0, 0), At(4, 0), At(4, 0), At(0, 0), At(4, 0), At(0, 0)}, false},
+        {"a lone triangle", {At(0, 0), At(4, 0), At(4, 4)}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AreRectangles(c.vertices.data(), static_cast<std::uint32_t>(c.vertices.size())), c.rectangles) << c.what;
+    }
+}
+
 TEST(DrawList, AreasStayFewAndCoverWhatTheyJoin) {
     std::vector<SDL_Rect> areas;
     for (int i = 0; i < 40; ++i) AddArea(areas, {i * 20, (i * 37) % 180, 5, 5});
-    EXPECT_LE(areas.size(), 8u);
+    EXPECT_LE(areas.size(), 24u);
     for (int i = 0; i < 40; ++i) {
         const SDL_Rect added{i * 20, (i * 37) % 180, 5, 5};
         bool covered = false;
