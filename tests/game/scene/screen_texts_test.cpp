@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -255,7 +257,12 @@ TEST_F(ScreenTexts, TheMessageOfASongThatCannotBeOpened) {
     auto open = [&] {
         Resolve<IUICommand>()->HidePopUp(Keys()->MessagePopUp, true);
         Resolve<Scripts::MusicMode::IMusicModeCommand>()->LoadTrack(track);
+        // The song is opened on a worker thread, which a busy machine may keep past the frames.
         Step(40);
+        for (int wait = 0; wait < 50 && !Resolve<QV::Modules::UI::IUIData>()->IsShowingPopUp(); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            Step(1);
+        }
         ASSERT_TRUE(Resolve<QV::Modules::UI::IUIData>()->IsShowingPopUp());
     };
     open();
