@@ -160,6 +160,47 @@ Signal ReviveCounter() {
     return Finish(out, 0.7f);
 }
 
+// The enemy leaves its prison as a run starts: the bars ring apart over a rising rush of air.
+Signal PrisonBreak() {
+    Noise noise(51);
+    Signal out;
+    const float bars[] = {1760, 2349, 2960, 3520};  // inharmonic, so they ring like metal
+    for (int i = 0; i < 4; ++i) MixAt(out, Render({Wave::Triangle, bars[i], bars[i] * 0.97f}, 0.45, Pluck(0.09f + 0.03f * i)), 0.018 * i, 0.45f);
+    Signal rush = RenderNoise(noise, 0.5, Envelope{0.12f, 0.2f, 0.0f, 0.1f}, 500, 7000);
+    HighPass(rush, 600);
+    MixAt(out, rush, 0, 0.6f);
+    MixAt(out, Render({Wave::Sine, 220, 660}, 0.35, Envelope{0.02f, 0.15f, 0.0f, 0.08f}), 0, 0.35f);
+    return Finish(out, 0.8f);
+}
+
+// The player is caught: a crunch, then everything powers down to a low thud.
+Signal PlayerDeath() {
+    Noise noise(52);
+    Signal out = Render({Wave::Saw, 640, 70}, 0.75, Envelope{0.004f, 0.3f, 0.0f, 0.12f});
+    MixAt(out, Render({Wave::Square, 480, 55, 0.4f}, 0.7, Envelope{0.004f, 0.25f, 0.0f, 0.12f}), 0.02, 0.5f);
+    LowPass(out, 3000);
+    MixAt(out, RenderNoise(noise, 0.18, Pluck(0.05f), 9000, 1200), 0, 0.9f);
+    MixAt(out, Render({Wave::Sine, 90, 40}, 0.5, Pluck(0.16f)), 0.05, 1.1f);
+    Saturate(out, 1.6f);
+    return Finish(out, 0.85f);
+}
+
+// A new best score: a quick climb to a bright held chord.
+Signal NewRecord() {
+    Signal out;
+    const int climb[] = {72, 76, 79};
+    for (int i = 0; i < 3; ++i) MixAt(out, Render({Wave::Triangle, NoteHz(climb[i]), NoteHz(climb[i])}, 0.16, Pluck(0.07f)), 0.09 * i, 0.7f);
+    for (int note : {84, 88, 91}) {
+        Tone held{Wave::Triangle, NoteHz(note), NoteHz(note)};
+        held.vibratoHz = 6;
+        held.vibratoDepth = 0.006f;
+        MixAt(out, Render(held, 0.9, Envelope{0.01f, 0.45f, 0.25f, 0.25f}), 0.27, 0.45f);
+        MixAt(out, Render({Wave::Square, NoteHz(note), NoteHz(note), 0.3f}, 0.3, Pluck(0.1f)), 0.27, 0.08f);
+    }
+    LowPass(out, 6000);
+    return Finish(out, 0.8f);
+}
+
 // A button press: a short click with a pitched body.
 Signal ButtonClick() {
     Noise noise(41);
@@ -177,7 +218,8 @@ std::vector<Clip> Effects() {
         {"enemy_shrink", Resize(900, 300)},    {"enemy_grow", Resize(300, 900)},     {"gift_loop", GiftLoop()},
         {"gift_open", GiftOpen()},             {"rocket_spawn", RocketSpawn()},      {"rocket_launch", RocketLaunch()},
         {"rocket_damage", RocketDamage()},     {"rocket_destroy", RocketDestroy()},  {"revive_counter", ReviveCounter()},
-        {"button_click", ButtonClick()},
+        {"button_click", ButtonClick()},       {"prison_break", PrisonBreak()},      {"player_death", PlayerDeath()},
+        {"new_record", NewRecord()},
     };
 }
 

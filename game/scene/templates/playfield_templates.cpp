@@ -28,6 +28,7 @@ namespace {
 
 using engine::Color;
 using engine::SceneObject;
+using QV::Modules::Sounds::QVSound;
 using Scripts::Colors::ColorSet;
 using Scripts::Colors::ColorTypes;
 namespace Layers = Scripts::Constants::Layers::Integer;
@@ -101,9 +102,12 @@ engine::ParticleEmitter& Burst(SceneObject& object, const BurstDesign& design, C
     return *emitter;
 }
 
-void Effect(engine::ObjectTemplates& templates, const char* name, BurstDesign main, ColorTypes type, BurstDesign sparks = {.count = 0}) {
+constexpr BurstDesign kNoSparks{.count = 0};
+
+void Effect(engine::ObjectTemplates& templates, const char* name, BurstDesign main, ColorTypes type,
+            BurstDesign sparks = kNoSparks, QVSound sound = {}) {
     templates.Register(name, [=](SceneObject& object) {
-        object.AddComponent<Scripts::Effects::EffectView>();
+        object.AddComponent<Scripts::Effects::EffectView>()->effectSound = sound;
         Burst(object, main, type);
         if (sparks.count > 0) Burst(Child(object, "Sparks"), sparks, type);
     });
@@ -225,17 +229,19 @@ void RegisterPlayfieldTemplates(engine::ObjectTemplates& templates) {
         view->EnemyTrail = parts.trail;
         object.GetTransform().SetLocalScale({0.8f, 0.8f, 1.0f});
     });
+    // Effects whose spawner already sounds (a rocket destroyed, a duplicate gone) or that come too
+    // often (wall contacts) stay silent.
     Effect(templates, kRocketExplosionTemplate, {.count = 34, .speed = 6.5f, .size = 0.24f, .lifetime = 0.7f}, ColorTypes::Enemy,
            {.count = 16, .speed = 9.0f, .size = 0.08f, .lifetime = 0.45f, .trails = true});
     Effect(templates, kWallContactTemplate, {.count = 10, .speed = 3.0f, .size = 0.12f, .lifetime = 0.4f}, ColorTypes::Enemy);
     Effect(templates, kEnemyDeathTemplate, {.count = 40, .speed = 5.0f, .size = 0.22f, .lifetime = 0.9f}, ColorTypes::Enemy,
            {.count = 14, .speed = 7.0f, .size = 0.07f, .lifetime = 0.6f, .trails = true});
     Effect(templates, kPlayerDeathTemplate, {.count = 48, .speed = 5.5f, .size = 0.24f, .lifetime = 1.0f}, ColorTypes::Player,
-           {.count = 18, .speed = 8.0f, .size = 0.08f, .lifetime = 0.7f, .trails = true});
+           {.count = 18, .speed = 8.0f, .size = 0.08f, .lifetime = 0.7f, .trails = true}, QVSound("Player", "Death"));
     Effect(templates, kPrisonBreakTemplate, {.count = 30, .speed = 3.5f, .size = 0.16f, .lifetime = 0.8f, .radius = 0.6f},
-           ColorTypes::Player);
+           ColorTypes::Player, kNoSparks, QVSound("Enemy", "PrisonBreak"));
     Effect(templates, kNewRecordTemplate, {.count = 60, .speed = 4.0f, .size = 0.14f, .lifetime = 1.5f, .trails = true},
-           ColorTypes::Player);
+           ColorTypes::Player, kNoSparks, QVSound("UI", "NewRecord"));
 }
 
 }  // namespace MX::Scene

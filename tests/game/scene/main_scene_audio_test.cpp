@@ -14,6 +14,7 @@
 #include "QV.Components.UI/Toggles/qv_toggle.h"
 #include "QV.Core/Root/qv_context_root.h"
 #include "QV.Modules.Music/Controller/music_interfaces.h"
+#include "QV.Modules.Pools/pools_interfaces.h"
 #include "QV.Modules.Settings/Controller/i_settings_command.h"
 #include "QV.Modules.Sounds/Controller/sound_interfaces.h"
 #include "QV.Modules.UI/Controller/ui_interfaces.h"
@@ -181,6 +182,36 @@ TEST_F(MainSceneAudio, EachDesignerSoundKeyPlaysItsClipAudiblyOnItsGroup) {
         EXPECT_LT(level.peakDb, -5.0f);
         sound->StopSoundClip(id);
         Frames(10);
+    }
+}
+
+TEST_F(MainSceneAudio, TheEffectsThatSoundPlayTheirClipsWhenTheyAreSpawned) {
+    struct EffectCase {
+        QV::Modules::Pools::QVPrefab GameSettingsData::* prefab;
+        std::vector<std::string> sounding;
+    };
+    const EffectCase cases[] = {
+        {&GameSettingsData::PlayerDeathPrefab, {"player_death@Effects"}},
+        {&GameSettingsData::PrisonBreakPrefab, {"prison_break@Effects"}},
+        {&GameSettingsData::NewRecordPrefab, {"new_record@UI"}},
+        {&GameSettingsData::WallContactPrefab, {}},
+    };
+    SilenceTheMusic();
+    auto pools = Resolve<QV::Modules::Pools::IPoolsCommand>();
+    for (const EffectCase& c : cases) {
+        SCOPED_TRACE((*keys.*c.prefab).ToString());
+        pools->Spawn(*keys.*c.prefab, engine::Vector3(0.0f, 0.0f, 0.0f));
+        Frames(2);
+        EXPECT_EQ(Sounding(), c.sounding);
+        Frames(20);
+        const Level level = LastFrames(22);
+        if (c.sounding.empty()) {
+            EXPECT_EQ(level.peakDb, -200.0f);
+        } else {
+            EXPECT_GT(level.peakDb, -20.0f);
+            EXPECT_LT(level.peakDb, -5.0f);
+        }
+        Frames(3 * kFramesPerSecond);
     }
 }
 
