@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "QV.Components.UI/Buttons/qv_button.h"
@@ -35,6 +37,14 @@ namespace MX::Scene {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Apart for each test process: the suite runs in parallel, and several checkouts run it at once.
+fs::path TempFolder() {
+    const fs::path folder = fs::temp_directory_path() / ("zarvo-texts-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    return folder;
+}
+
 using QV::Modules::UI::IUICommand;
 
 // Every term of both languages: a label showing one shows a key, not a text.
@@ -167,7 +177,7 @@ protected:
     std::shared_ptr<Scripts::Data::GameSettingsData> Keys() { return Resolve<Scripts::Data::GameSettingsData>(); }
 
     void SaveSong(const std::string& title) {
-        const fs::path file = fs::temp_directory_path() / (title + ".wav");
+        const fs::path file = TempFolder() / (title + ".wav");
         std::string error;
         ASSERT_TRUE(engine::ExportAudio(file.string(), std::vector<float>(4410, 0.1f), 1, 44100,
                                         engine::AudioExportFormat::Wav16, 0, error));
@@ -275,7 +285,7 @@ TEST_F(ScreenTexts, TheMusicModeMenuAndTheFileBrowser) {
     Step(60);
     ExpectTranslated("music-mode menu");
 
-    const fs::path folder = fs::temp_directory_path() / "zarvo-texts-folder";
+    const fs::path folder = TempFolder() / "folder";
     fs::remove_all(folder);
     fs::create_directories(folder / "Albums");
     std::ofstream(folder / "Night Drive.mp3") << "x";
