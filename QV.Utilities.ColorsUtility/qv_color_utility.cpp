@@ -172,6 +172,8 @@ void QVColorUtility::Seed(std::uint32_t seed) {
     State& state = Shared();
     const std::lock_guard guard(state.lock);
     state.generator.seed(seed);
+    // The latest seeding wins: an engine reseed before this one must not replace it at the next draw.
+    state.seededAt = engine::Random::Reseeds();
 }
 
 void QVColorUtility::Seed() { Seed(static_cast<std::uint32_t>(engine::Random::DrawSeed())); }

@@ -1,6 +1,14 @@
 #include "QV.Components.UI/Events/bindable_methods.h"
 
+#include "engine/core/process_state.h"
+
 namespace QV::Components::UI {
+namespace {
+
+const engine::ProcessState kMethodsState{[] { BindableMethods::Instance().ResetToStartUp(); },
+                                         [] { BindableMethods::Instance().KeepAsStartUp(); }};
+
+}  // namespace
 
 BindableMethods& BindableMethods::Instance() {
     static BindableMethods instance;

@@ -71,6 +71,11 @@ public:
     // The registered method, or nullptr.
     const Method* Find(const std::string& type, const std::string& method) const;
 
+    // What is registered now is what ResetToStartUp returns to: the methods start-up registered
+    // are code and stay; the ones registered after (tests' own) go.
+    void KeepAsStartUp() { startUp_ = methods_; }
+    void ResetToStartUp() { methods_ = startUp_; }
+
 private:
     template <typename T>
     static std::function<engine::Component*(const engine::SceneObject&)> Finder() {
@@ -79,6 +84,7 @@ private:
     void Add(const std::string& type, const std::string& method, Method entry);
 
     std::map<std::pair<std::string, std::string>, Method> methods_;
+    std::map<std::pair<std::string, std::string>, Method> startUp_;
 };
 
 }  // namespace QV::Components::UI

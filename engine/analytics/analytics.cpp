@@ -1,6 +1,7 @@
 #include "engine/analytics/analytics.h"
 
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,8 @@ std::shared_ptr<AnalyticsSink>& CurrentSink() {
     static std::shared_ptr<AnalyticsSink> sink = std::make_shared<LogAnalyticsSink>();
     return sink;
 }
+
+const ProcessState kSinkState{[] { Analytics::SetSink(nullptr); }};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -15,6 +16,14 @@ namespace {
 bool IsPlainName(const std::string& name) {
     return name.find('/') == std::string::npos && name.find('\\') == std::string::npos && name != "." && name != "..";
 }
+
+// The missing names already said, once per name.
+std::set<std::string>& Reported() {
+    static std::set<std::string> reported;
+    return reported;
+}
+
+const ProcessState kReportedState{[] { Reported().clear(); }};
 
 }  // namespace
 
@@ -38,8 +47,7 @@ std::shared_ptr<const AudioClip> ClipLibrary::Load(const std::string& name) {
             }
         }
     }
-    static std::set<std::string> reported;  // said once per name
-    if (reported.insert(name).second) Log::Error("There is no audio clip '" + name + "' in the assets");
+    if (Reported().insert(name).second) Log::Error("There is no audio clip '" + name + "' in the assets");
     return nullptr;
 }
 

@@ -1,10 +1,17 @@
 #include "engine/core/application.h"
 
+#include "engine/core/process_state.h"
+
 #ifndef ZARVO_VERSION
 #define ZARVO_VERSION "0.0.0"
 #endif
 
 namespace engine {
+namespace {
+
+const ProcessState kApplicationState{[] { Application::MutableState() = Application::State{}; }};
+
+}  // namespace
 
 Application::State& Application::MutableState() {
     static State state;

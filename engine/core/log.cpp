@@ -4,6 +4,8 @@
 #include <exception>
 #include <mutex>
 
+#include "engine/core/process_state.h"
+
 namespace engine {
 namespace {
 
@@ -16,6 +18,8 @@ std::shared_ptr<LogSink>& CurrentSink() {
     static std::shared_ptr<LogSink> sink = std::make_shared<ConsoleLogSink>();
     return sink;
 }
+
+const ProcessState kSinkState{[] { Log::SetSink(nullptr); }};
 
 }  // namespace
 

@@ -4,16 +4,25 @@
 #include <chrono>
 #include <random>
 
+#include "engine/core/process_state.h"
+
 namespace engine {
 namespace {
 
+std::uint64_t ClockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
 std::mt19937_64& Generator() {
-    static std::mt19937_64 generator(
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    static std::mt19937_64 generator(ClockSeed());
     return generator;
 }
 
 std::atomic<std::uint64_t> reseeds{0};
+
+// As at start: seeded from the clock. It counts as a reseed, so the generators that follow
+// this one leave a seeded sequence too.
+const ProcessState kRandomState{[] { Random::InitState(ClockSeed()); }};
 
 }  // namespace
 

@@ -13,7 +13,7 @@ public:
     static void InitState(std::uint64_t seed);
     // A seed for another generator, drawn from this one.
     static std::uint64_t DrawSeed();
-    // How many times InitState has been called.
+    // How many times it has been seeded again (InitState, or a reset of the process state).
     static std::uint64_t Reseeds();
     // A value that changes with every draw, read without drawing (state checks of replays).
     static std::uint64_t Fingerprint();

@@ -1,6 +1,13 @@
 #include "engine/core/time.h"
 
+#include "engine/core/process_state.h"
+
 namespace engine {
+namespace {
+
+const ProcessState kTimeState{[] { Time::MutableState() = Time::State{}; }};
+
+}  // namespace
 
 Time::State& Time::MutableState() {
     static State state;

@@ -4,6 +4,8 @@
 #include <array>
 #include <set>
 
+#include "engine/core/process_state.h"
+
 namespace engine {
 namespace {
 
@@ -34,6 +36,8 @@ InputState& State() {
     static InputState state;
     return state;
 }
+
+const ProcessState kInputState{[] { Input::Reset(); }};
 
 std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
 

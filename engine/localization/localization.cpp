@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/resources/resources.h"
 
@@ -15,6 +16,8 @@ namespace engine {
 namespace {
 
 constexpr const char* kLanguageKey = "Localization/Language";
+
+const ProcessState kLocalizationState{[] { Localization::Instance().Reset(); }};
 
 std::filesystem::path Folder() { return Resources::Root() / "Localization"; }
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 #include "engine/prefs/memory_backend.h"
 #include "engine/prefs/preference_value_json.h"
 
@@ -15,6 +16,8 @@ std::unique_ptr<PreferenceStore>& CurrentStore() {
     static std::unique_ptr<PreferenceStore> store = PreferenceStore::InMemory();
     return store;
 }
+
+const ProcessState kCurrentStoreState{[] { PreferenceStore::SetCurrent(nullptr); }};
 
 constexpr const char* kKindNames[] = {"an int", "a float", "a string"};
 

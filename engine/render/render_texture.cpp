@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/process_state.h"
+
 namespace engine {
+namespace {
+
+const ProcessState kActiveState{[] { RenderTexture::SetActive(nullptr); }};
+
+}  // namespace
 
 Bitmap ScaledTo(const Bitmap& picture, int width, int height) {
     if (picture.Width() == width && picture.Height() == height) return picture;

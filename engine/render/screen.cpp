@@ -1,5 +1,7 @@
 #include "engine/render/screen.h"
 
+#include "engine/core/process_state.h"
+
 namespace engine {
 namespace {
 
@@ -13,6 +15,8 @@ ScreenSize& Size() {
     static ScreenSize size;
     return size;
 }
+
+const ProcessState kScreenState{[] { Size() = ScreenSize{}; }};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -28,6 +29,9 @@ std::map<std::string, std::shared_ptr<const Sprite>>& Cache() {
     static std::map<std::string, std::shared_ptr<const Sprite>> cache;
     return cache;
 }
+
+// Cached by name, so they would outlive a change of the assets folder.
+const ProcessState kCacheState{[] { Sprites::Clear(); }};
 
 std::shared_ptr<const Sprite> Load(const std::string& name) {
     for (const auto& [shapeName, shape] : kShapes) {

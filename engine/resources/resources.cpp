@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 
 #ifndef ZARVO_SOURCE_ASSETS
 #define ZARVO_SOURCE_ASSETS "game/assets"
@@ -17,6 +18,11 @@ std::filesystem::path& RootPath() {
     static std::filesystem::path root = ZARVO_SOURCE_ASSETS;
     return root;
 }
+
+const ProcessState kResourcesState{[] {
+    RootPath() = ZARVO_SOURCE_ASSETS;
+    Resources::Clear();
+}};
 
 bool IsSafeName(const std::string& name) {
     if (name.empty()) return false;

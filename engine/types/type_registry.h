@@ -13,6 +13,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/reflected.h"
@@ -60,12 +61,21 @@ public:
     // The registered full name of a live object's dynamic type, or its C++ name.
     std::string FullName(const Reflected& object) const;
 
+    // What is registered now is what ResetToStartUp returns to: the types start-up registered
+    // are code and stay; the ones registered after (tests' own) go.
+    void KeepAsStartUp();
+    void ResetToStartUp();
+
 private:
     void Add(TypeInfo info);
 
-    std::vector<std::string> modules_;
-    std::map<std::string, std::map<std::string, TypeInfo, std::less<>>, std::less<>> byModule_;
-    std::map<std::type_index, const TypeInfo*> byType_;
+    struct Entries {
+        std::vector<std::string> modules;
+        std::map<std::string, std::map<std::string, TypeInfo, std::less<>>, std::less<>> byModule;
+        std::map<std::type_index, std::pair<std::string, std::string>> byType;  // (module, full name)
+    };
+    Entries entries_;
+    Entries startUp_;
 };
 
 }  // namespace engine

@@ -11,7 +11,6 @@
 #include "QV.Components.UI/register_components_ui_types.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
@@ -28,17 +27,11 @@ struct ControlsFixture : QV::Core::testing::RootFixture {
     void SetUp() override {
         RootFixture::SetUp();
         RegisterComponentsUITypes(engine::TypeRegistry::Instance());
-        engine::Screen::SetSize(1080, 1920);
-        engine::Input::Reset();
         LoadRoot([](QV::Core::QVContextRoot&) {});
         canvasObject = &world.CreateObject("Canvas");
         canvasObject->AddComponent<engine::RectTransform>();
         canvasObject->AddComponent<engine::Canvas>();
         canvasObject->AddComponent<engine::GraphicRaycaster>();
-    }
-    void TearDown() override {
-        engine::Input::Reset();
-        engine::Time::SetTimeScale(1.0f);
     }
 
     // An image box centred at `position` in its parent (the canvas by default).

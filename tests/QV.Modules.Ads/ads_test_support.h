@@ -40,8 +40,6 @@ struct RecordingAdsModel : engine::Reflected, AdsModelCallbacks {
 struct AdsServiceFixture : ::testing::Test {
     engine::Container container;
 
-    void TearDown() override { engine::Resources::Clear(); }
-
     std::shared_ptr<AdsController> Start(std::shared_ptr<AdsModule> module) {
         engine::Resources::Clear();
         engine::Resources::Register<AdsModule>("AdsModule", std::move(module));

@@ -74,7 +74,6 @@ struct GameCenterTest : ::testing::Test {
     void SetUp() override {
         engine::TypeRegistry::Instance().Register<RecordingGameCenterModel>("Tests", "Tests.RecordingGameCenterModel");
     }
-    void TearDown() override { engine::Resources::Clear(); }
 
     void Start(std::shared_ptr<GameCenterModule> module) {
         engine::Resources::Clear();

@@ -13,7 +13,6 @@ namespace QV::Modules::Music {
 namespace {
 
 TEST(GameMusicAssets, DayAndNightPlaylistsHoldLoopsOfHalfAMinuteToAMinute) {
-    engine::Resources::Clear();
     const auto module = engine::Resources::Load<MusicModule>("MusicModule");
     ASSERT_NE(module, nullptr);
     engine::AudioMixer audioMixer;
@@ -29,7 +28,6 @@ TEST(GameMusicAssets, DayAndNightPlaylistsHoldLoopsOfHalfAMinuteToAMinute) {
             EXPECT_LE(track.Clip->LengthSeconds(), 60.0) << track.Name;
         }
     }
-    engine::Resources::Clear();
 }
 
 }  // namespace

@@ -52,12 +52,10 @@ struct MusicFixture : QV::Core::testing::RootFixture {
     void SetUp() override {
         RootFixture::SetUp();
         RegisterMusicTypes(engine::TypeRegistry::Instance());
-        engine::Resources::Clear();
         Audio().SetManualClock(true);
         Audio().GetAudioMixer().Load(nlohmann::ordered_json::parse(R"({"Groups": [{"Name": "Music"}]})"));
         module->AudioMixer = {"Music"};
     }
-    void TearDown() override { engine::Resources::Clear(); }
 
     engine::AudioSystem& Audio() { return world.Service<engine::AudioSystem>(); }
 

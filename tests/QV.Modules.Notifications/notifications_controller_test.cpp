@@ -64,8 +64,6 @@ struct NotificationsControllerTest : ::testing::Test {
     engine::Container container;
     std::shared_ptr<RecordingNotificationsModel> model;
 
-    void TearDown() override { engine::Resources::Clear(); }
-
     // The service over an asset with these entries and a model entry naming the recording model.
     std::shared_ptr<NotificationsController> Start(std::vector<NotificationContainer> entries, bool withAsset = true) {
         engine::TypeRegistry::Instance().Register<RecordingNotificationsModel>("Tests", "Tests.RecordingNotificationsModel");

@@ -63,7 +63,6 @@ struct PoolsFixture : QV::Core::testing::RootFixture {
     void SetUp() override {
         RootFixture::SetUp();
         RegisterPoolsTypes(engine::TypeRegistry::Instance());
-        engine::Resources::Clear();
         // Spark: a root with a probe view and a child "Glow" with another.
         world.Templates().Register("Spark", [this](engine::SceneObject& root) {
             root.AddComponent<SpawnProbe>();
@@ -74,7 +73,6 @@ struct PoolsFixture : QV::Core::testing::RootFixture {
         for (const char* name : {"Rocket", "X", "Y", "Z"}) world.Templates().Register(name, [](engine::SceneObject&) {});
         world.Scenes().Register("Arena", "Scenes/Arena", [](engine::Scene&) {});
     }
-    void TearDown() override { engine::Resources::Clear(); }
 
     // Loads Main with the configured module and makes the controller (which preloads Main).
     void Start() {

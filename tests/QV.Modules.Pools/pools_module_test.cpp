@@ -45,7 +45,6 @@ TEST(PoolsModule, ReadsTheDesignerAssetKeepingDefaultsForAbsentMembers) {
 TEST(PoolsModule, TheGamesAssetLoadsWithOneGlobalPoolWithoutCapsOnRocketsAndDuplicates) {
     engine::World world;
     engine::ScopedLogCapture log;
-    engine::Resources::Clear();
     auto module = QV::Core::QVModulesUtils::LoadModule<PoolsModule>();
     ASSERT_NE(module, nullptr);
     std::vector<std::string> pools;
@@ -59,7 +58,6 @@ TEST(PoolsModule, TheGamesAssetLoadsWithOneGlobalPoolWithoutCapsOnRocketsAndDupl
             EXPECT_EQ(entry.MaxCount, 0) << entry.Name;
         }
     }
-    engine::Resources::Clear();
 }
 
 TEST(PoolsModule, AFittingModelEntryThatNamesNoTypeIsAnError) {

@@ -80,10 +80,6 @@ TEST_F(PoolsFixture, PoolPrefabsListsTheSingleRecordsOfARuntimePool) {
 }
 
 TEST_F(PoolsFixture, WithoutTheModuleAssetEverySpawnOfAKeyFails) {
-    struct AssetsBack {
-        std::filesystem::path root = engine::Resources::Root();
-        ~AssetsBack() { engine::Resources::SetRoot(root); }
-    } back;
     engine::Resources::SetRoot(ZARVO_TEST_DATA);  // no PoolsModule there
     LoadRoot([](QV::Core::QVContextRoot& r) {
         r.BindingsSetup = {QV::Core::QVBindingSetupContainer("QV.Modules.Pools.QVPoolsModuleBindingsSetup")};

@@ -30,7 +30,6 @@ struct ModuleCase {
 template <typename Case>
 struct ModelModules : ::testing::Test {
     engine::ScopedLogCapture log;
-    std::filesystem::path previousRoot = engine::Resources::Root();
 
     void SetUp() override {
         auto& registry = engine::TypeRegistry::Instance();
@@ -38,11 +37,6 @@ struct ModelModules : ::testing::Test {
         Recording::RegisterRecordingTypes(registry);
         registry.Register<OtherModel>("Tests", "Tests.OtherModel");
         engine::Resources::SetRoot(std::filesystem::path(ZARVO_TEST_DATA) / ".." / ".." / "game" / "assets");
-        engine::Resources::Clear();
-    }
-    void TearDown() override {
-        engine::Resources::SetRoot(previousRoot);
-        engine::Resources::Clear();
     }
 };
 

@@ -32,14 +32,12 @@ struct ScenesFixture : QV::Core::testing::RootFixture {
     void SetUp() override {
         RootFixture::SetUp();
         RegisterScenesTypes(engine::TypeRegistry::Instance());
-        engine::Resources::Clear();
         for (const char* name : {"Arena", "Bonus", "Lobby", "Extra"}) {
             world.Scenes().Register(name, std::string("Scenes/") + name,
                                     [this, name](engine::Scene&) { world.CreateObject(std::string(name) + "Root"); });
         }
         module->Scenes = {SceneEntry("Arena"), SceneEntry("Bonus"), SceneEntry("Lobby", engine::LoadSceneMode::Single)};
     }
-    void TearDown() override { engine::Resources::Clear(); }
 
     void Start() {
         engine::Resources::Register<ScenesModule>("ScenesModule", module);

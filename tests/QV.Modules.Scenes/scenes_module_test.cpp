@@ -33,11 +33,9 @@ TEST(ScenesModule, ReadsTheDesignerAssetKeepingDefaultsForAbsentMembers) {
 
 TEST(ScenesModule, TheGamesAssetConfiguresNoScene) {
     engine::World world;
-    engine::Resources::Clear();
     auto module = QV::Core::QVModulesUtils::LoadModule<ScenesModule>();
     ASSERT_NE(module, nullptr);
     EXPECT_TRUE(module->Scenes.empty());
-    engine::Resources::Clear();
 }
 
 TEST_F(ScenesFixture, QueriesGoByTheSceneAssetsName) {

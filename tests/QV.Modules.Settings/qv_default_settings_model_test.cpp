@@ -59,11 +59,11 @@ TEST_F(DefaultSettingsModelTest, StoresEveryRawValueAsItsLittleEndianBytesAndZer
     for (const auto& form : forms) {
         const std::string key = std::string("form/") + form.label;
         form.write(model, key);
-        EXPECT_TRUE(store->HasKey(key)) << form.label;
-        EXPECT_EQ(store->GetString(key, "<not a text entry>"), form.stored) << form.label;
+        EXPECT_TRUE(Store().HasKey(key)) << form.label;
+        EXPECT_EQ(Store().GetString(key, "<not a text entry>"), form.stored) << form.label;
     }
-    store->SetInt("count", 7);
-    store->SetFloat("score", 12.5f);
+    Store().SetInt("count", 7);
+    Store().SetFloat("score", 12.5f);
     EXPECT_EQ(model.GetInt("count"), 7);
     EXPECT_EQ(model.GetFloat("score"), 12.5f);
     EXPECT_EQ(model.GetInt("form/text"), 0) << "the store's entry kinds are not converted";
@@ -80,13 +80,13 @@ TEST_F(DefaultSettingsModelTest, ReadsZeroForMissingOrEmptyEntriesAndPadsOrCutsO
     model.SetBytes("empty", std::vector<std::uint8_t>{});
     EXPECT_EQ(model.GetBytes("empty"), std::nullopt) << "the empty text reads as no array";
 
-    store->SetString("short", Bytes({0x01}));
+    Store().SetString("short", Bytes({0x01}));
     EXPECT_EQ(model.GetUInt("short"), 1u);
     EXPECT_TRUE(model.GetBool("short"));
-    store->SetString("long", Bytes({1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    Store().SetString("long", Bytes({1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(model.GetLong("long"), 0x0807060504030201);
     EXPECT_EQ(model.GetColor32("long"), Color32(1, 2, 3, 4));
-    store->SetString("high byte", Bytes({0x80, 0, 0, 0}));
+    Store().SetString("high byte", Bytes({0x80, 0, 0, 0}));
     EXPECT_TRUE(model.GetBool("high byte"));
     EXPECT_EQ(model.GetUInt("high byte"), 0x80u);
 }

@@ -47,16 +47,10 @@ struct SettingsStart {
 };
 
 struct SettingsControllerTest : SettingsFixture {
-    const std::filesystem::path assets = engine::Resources::Root();
     void SetUp() override {
         SettingsFixture::SetUp();
         RegisterSettingsTypes(engine::TypeRegistry::Instance());
-        engine::Resources::Clear();
         engine::Resources::Register("SettingsModule", std::make_shared<SettingsModule>());
-    }
-    void TearDown() override {
-        engine::Resources::SetRoot(assets);
-        engine::Resources::Clear();
     }
 };
 
@@ -65,7 +59,7 @@ TEST_F(SettingsControllerTest, CountsStartsUnderTheInternalRunsKey) {
         SettingsStart first;
         EXPECT_TRUE(first.data->IsFirstRun());
         EXPECT_EQ(first.data->Runs(), 1);
-        EXPECT_EQ(store->GetInt(kRunsEntry), 1);
+        EXPECT_EQ(Store().GetInt(kRunsEntry), 1);
         EXPECT_EQ(dynamic_cast<SettingsController*>(first.data.get()), dynamic_cast<SettingsController*>(first.command.get()));
         EXPECT_NE(first.data->Module(), nullptr);
     }
@@ -74,11 +68,11 @@ TEST_F(SettingsControllerTest, CountsStartsUnderTheInternalRunsKey) {
     SettingsStart second;
     EXPECT_FALSE(second.data->IsFirstRun());
     EXPECT_EQ(second.data->Runs(), 2);
-    EXPECT_EQ(store->GetInt(kRunsEntry), 2);
+    EXPECT_EQ(Store().GetInt(kRunsEntry), 2);
 }
 
 TEST_F(SettingsControllerTest, TheRunCounterWrapsAtItsMaximum) {
-    store->SetInt(kRunsEntry, INT32_MAX);
+    Store().SetInt(kRunsEntry, INT32_MAX);
     SettingsStart start;
     EXPECT_FALSE(start.data->IsFirstRun());
     EXPECT_EQ(start.data->Runs(), INT32_MIN);
@@ -107,10 +101,10 @@ TEST_F(SettingsControllerTest, AMissingAssetOrAnUnusableModelFallsBackToTheDefau
 TEST_F(SettingsControllerTest, KeysNameTheirEntryByTheirNonEmptyParts) {
     SettingsStart start;
     start.command->SetInt(QVSetting({"a", "", "b"}), 5);
-    EXPECT_EQ(store->GetInt("a/b"), 5);
+    EXPECT_EQ(Store().GetInt("a/b"), 5);
     EXPECT_EQ(start.command->GetInt(QVSetting({"a", "b"})), 5);
     start.command->Delete(QVSetting({"a", "b"}));
-    EXPECT_FALSE(store->HasKey("a/b"));
+    EXPECT_FALSE(Store().HasKey("a/b"));
 }
 
 // Every unconfigured setting has the none key; letting it through would make them all share
@@ -119,7 +113,7 @@ TEST_F(SettingsControllerTest, ANoneKeyNeitherReadsNorWritesTheStore) {
     SettingsStart start;
     ISettingsCommand& settings = *start.command;
     const std::string shared = Bytes({1, 0, 0, 0});
-    store->SetString("", shared);
+    Store().SetString("", shared);
     const QVSetting none;
 
     settings.SetColor(none, engine::Color::White());
@@ -139,7 +133,7 @@ TEST_F(SettingsControllerTest, ANoneKeyNeitherReadsNorWritesTheStore) {
     settings.SetVector4(none, engine::Vector4(1, 1, 1, 1));
     settings.Set(none, Gift{true, 5});
     settings.Delete(none);
-    EXPECT_EQ(store->GetString("", "<gone>"), shared);
+    EXPECT_EQ(Store().GetString("", "<gone>"), shared);
 
     EXPECT_FALSE(settings.GetBool(none));
     EXPECT_EQ(settings.GetString(none), "");
@@ -155,19 +149,19 @@ TEST_F(SettingsControllerTest, RecordsAreStoredAsJsonInDeclarationOrderAndPrimit
     ISettingsCommand& settings = *start.command;
     const QVSetting giftKey({"DEFAULT", "GIFT"});
     settings.Set(giftKey, Gift{true, INT64_MIN});
-    EXPECT_EQ(store->GetString("DEFAULT/GIFT"), R"({"IsTaken":true,"AvailableTime":-9223372036854775808})");
+    EXPECT_EQ(Store().GetString("DEFAULT/GIFT"), R"({"IsTaken":true,"AvailableTime":-9223372036854775808})");
     const auto gift = settings.Get<Gift>(giftKey);
     ASSERT_TRUE(gift.has_value());
     EXPECT_TRUE(gift->IsTaken);
     EXPECT_EQ(gift->AvailableTime, INT64_MIN);
 
-    store->SetString("DEFAULT/GIFT", R"({"AvailableTime":3})");
+    Store().SetString("DEFAULT/GIFT", R"({"AvailableTime":3})");
     EXPECT_EQ(settings.Get<Gift>(giftKey)->AvailableTime, 3) << "absent members keep their defaults";
-    store->SetString("DEFAULT/GIFT", "");
+    Store().SetString("DEFAULT/GIFT", "");
     EXPECT_EQ(settings.Get<Gift>(giftKey).has_value(), false);
     EXPECT_FALSE(log->Contains("could not be read"));
     for (const char* damaged : {"{not json", R"({"IsTaken":"yes"})"}) {
-        store->SetString("DEFAULT/GIFT", damaged);
+        Store().SetString("DEFAULT/GIFT", damaged);
         EXPECT_EQ(settings.Get<Gift>(giftKey).has_value(), false) << damaged;
     }
     EXPECT_TRUE(log->Contains("[QV] - [Settings] - The record under 'DEFAULT/GIFT' could not be read",
@@ -175,7 +169,7 @@ TEST_F(SettingsControllerTest, RecordsAreStoredAsJsonInDeclarationOrderAndPrimit
 
     const QVSetting count({"COUNT"});
     settings.Set<int>(count, 5);
-    EXPECT_FALSE(store->HasKey("COUNT"));
+    EXPECT_FALSE(Store().HasKey("COUNT"));
     settings.SetInt(count, 7);
     EXPECT_EQ(settings.Get<int>(count), 0);
 }

@@ -74,19 +74,14 @@ TEST(SettingsModule, ReadsItsAssetAndKeepsDefaultsForAbsentMembers) {
 
 TEST(SettingsModule, TheShippedAssetGivesTheDefaultModelOnTheDesktop) {
     engine::World world;
-    const auto previous = engine::Resources::Root();
     engine::Resources::SetRoot(std::filesystem::path(ZARVO_TEST_DATA).parent_path().parent_path() / "game" / "assets");
-    engine::Resources::Clear();
     const auto module = QV::Core::QVModulesUtils::LoadModule<SettingsModule>();
     ASSERT_NE(module, nullptr);
     EXPECT_NE(dynamic_cast<QVDefaultSettingsModel*>(module->GetModel().get()), nullptr);
-    engine::Resources::SetRoot(previous);
-    engine::Resources::Clear();
 }
 
 // The designer actions, run the way a button runs them: by record, in a started "Main" scene.
 struct SettingsModuleEventsTest : QV::Core::testing::RootFixture {
-    engine::ScopedPreferenceStore store;
     std::shared_ptr<CountingModel> model = std::make_shared<CountingModel>();
 
     void SetUp() override {

@@ -52,9 +52,11 @@ inline void StartWithFileStore(const std::filesystem::path& folder) {
     engine::PreferenceStore::SetCurrent(std::move(store));
 }
 
-// A fresh preference store, a log capture and a world whose context root is in debug mode.
+// A log capture and a world whose context root is in debug mode, over the current preference
+// store (a fresh one in every test).
 struct SettingsFixture : ::testing::Test {
-    engine::ScopedPreferenceStore store;
+    static engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
+
     engine::ScopedLogCapture log;
     engine::World world;
 

@@ -23,10 +23,6 @@ struct SharingViewTest : QV::Core::testing::RootFixture {
     std::vector<std::string> heard;
     std::vector<engine::Connection> connections;
 
-    void TearDown() override {
-        engine::Resources::Clear();
-        engine::RenderTexture::SetActive(nullptr);
-    }
     void Load(bool withTexture) {
         engine::Screen::SetSize(108, 192);
         engine::Resources::Clear();

@@ -28,10 +28,6 @@ struct SharingTest : ::testing::Test {
     Journal heard;
     std::vector<engine::Connection> connections;
 
-    void TearDown() override {
-        engine::Resources::Clear();
-        engine::RenderTexture::SetActive(nullptr);
-    }
     void Start(std::shared_ptr<SharingModule> module) {
         engine::Resources::Clear();
         engine::Resources::Register<SharingModule>("SharingModule", std::move(module));

@@ -15,7 +15,6 @@ namespace {
 
 TEST(GameSoundAssets, EveryClipLoadsAndEveryGroupAndSnapshotExists) {
     engine::ScopedLogCapture log;
-    engine::Resources::Clear();
     const auto module = engine::Resources::Load<SoundsModule>("SoundsModule");
     ASSERT_NE(module, nullptr);
     const auto layout = engine::Resources::LoadJson("AudioMixer");
@@ -37,7 +36,6 @@ TEST(GameSoundAssets, EveryClipLoadsAndEveryGroupAndSnapshotExists) {
         EXPECT_TRUE(audioMixer.HasSnapshot(snapshot)) << snapshot;
     }
     EXPECT_TRUE(log->Entries().empty()) << log->Entries().front().message;
-    engine::Resources::Clear();
 }
 
 }  // namespace

@@ -91,10 +91,8 @@ TEST_F(SoundControllerTest, KeysThatNameNothingPlayNothing) {
 }
 
 TEST_F(SoundControllerTest, WithoutTheModuleAssetNothingPlays) {
-    const std::filesystem::path assets = engine::Resources::Root();
     engine::Resources::SetRoot(::testing::TempDir());
     Start(false);
-    engine::Resources::SetRoot(assets);
     EXPECT_TRUE(controller->PlaySoundClip(QVSound("Fx", "Hit"), false).IsEmpty());
     controller->StopSoundsGroup(QVSoundGroup("Fx"));
     EXPECT_TRUE(log->Contains("'SoundsModule' is missing", engine::LogLevel::Error));

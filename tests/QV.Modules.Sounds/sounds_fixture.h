@@ -48,7 +48,6 @@ struct SoundsFixture : QV::Core::testing::RootFixture {
     void SetUp() override {
         RootFixture::SetUp();
         RegisterSoundsTypes(engine::TypeRegistry::Instance());
-        engine::Resources::Clear();
         Audio().SetManualClock(true);
         Audio().GetAudioMixer().Load(nlohmann::ordered_json::parse(R"({
             "Groups": [{"Name": "Master", "Children": [{"Name": "Sound"}, {"Name": "Music"}]}],
@@ -56,7 +55,6 @@ struct SoundsFixture : QV::Core::testing::RootFixture {
                           {"Name": "SoundUnmuted", "Volumes": {"Sound": 0}}]})"));
         module->DefaultSoundMixerGroup = {"Sound"};
     }
-    void TearDown() override { engine::Resources::Clear(); }
 
     engine::AudioSystem& Audio() { return world.Service<engine::AudioSystem>(); }
 

@@ -89,10 +89,6 @@ struct UIFixture : ::testing::Test {
                          MenuEntry("C", "Tests.UI.MenuC", 0.2f, 0.4f), MenuEntry("P", "Tests.UI.PopUpHost", 0.1f, 0.1f)};
         engine::Time::SetTimeScale(0.0f);  // transitions must run on unscaled time
     }
-    void TearDown() override {
-        engine::Time::SetTimeScale(1.0f);
-        engine::Resources::Clear();
-    }
 
     // Loads the scene (with `more` adding objects to it) and runs the first frame, in which
     // the views initialize.

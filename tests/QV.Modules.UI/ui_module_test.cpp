@@ -149,7 +149,6 @@ TEST_F(UIService, TheCameraBridgeSizesItsCameraFromTheModule) {
     camera->orthographicSize = 2.0f;
     bridge->UpdateCamera();
     EXPECT_FLOAT_EQ(camera->orthographicSize, 2.0f);
-    engine::Screen::SetSize(1080, 1920);
 }
 
 }  // namespace

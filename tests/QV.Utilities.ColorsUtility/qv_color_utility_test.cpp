@@ -135,6 +135,15 @@ TEST(QVColorUtilityGenerator, FollowsTheEngineSeed) {
     EXPECT_EQ(QVColorUtility::GetColors(ColorScheme::Random, Luminosity::Random, 8), first);
 }
 
+TEST(QVColorUtilityGenerator, ASeedGivenAfterAnEngineReseedIsKept) {
+    engine::Random::InitState(1);
+    QVColorUtility::Seed(42);
+    const auto first = QVColorUtility::GetColors(ColorScheme::Random, Luminosity::Random, 8);
+    engine::Random::InitState(2);
+    QVColorUtility::Seed(42);
+    EXPECT_EQ(QVColorUtility::GetColors(ColorScheme::Random, Luminosity::Random, 8), first);
+}
+
 TEST(QVColorUtilityGenerator, FamiliesAndLuminositiesShapeTheColours) {
     QVColorUtility::Seed(3);
     bool monochromeRandomIsColoured = false;

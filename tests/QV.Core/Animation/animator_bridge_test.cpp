@@ -47,7 +47,6 @@ struct BridgeTest : RootFixture {
         object.AddComponent<QVAnimatorBridge>();
         Journal().clear();
     }
-    void TearDown() override { engine::Resources::Clear(); }
 
     int Count(const std::string& what) const { return static_cast<int>(std::count(Journal().begin(), Journal().end(), what)); }
 };

@@ -4,7 +4,6 @@
 #include "QV.Core/Extensions/qv_extensions_texture.h"
 #include "engine/core/capturing_log_sink.h"
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -21,7 +20,6 @@ struct CameraHelpers : ::testing::Test {
     engine::Camera* camera = nullptr;
 
     void SetUp() override {
-        engine::Screen::SetSize(1080, 1920);
         engine::SceneObject& object = world.CreateObject("camera");
         object.SetTag("MainCamera");
         object.GetTransform().SetPosition({0, 0, -10});

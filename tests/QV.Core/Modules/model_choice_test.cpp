@@ -117,17 +117,13 @@ struct MissingModule : QVModuleBase {};
 void from_json(const nlohmann::ordered_json&, MissingModule&) {}
 
 TEST(LoadModule, ByClassNameAndAMissingAssetIsReported) {
-    const auto previous = engine::Resources::Root();
     engine::Resources::SetRoot(ZARVO_TEST_DATA);
-    engine::Resources::Clear();
     engine::ScopedLogCapture log;
     auto module = QVModulesUtils::LoadModule<TestModule>();
     ASSERT_NE(module, nullptr);
     EXPECT_EQ(module->title, "from the resources");
     EXPECT_EQ(QVModulesUtils::LoadModule<MissingModule>(), nullptr);
     EXPECT_TRUE(log->Contains("The module asset 'MissingModule' is missing", engine::LogLevel::Error));
-    engine::Resources::SetRoot(previous);
-    engine::Resources::Clear();
 }
 
 }  // namespace

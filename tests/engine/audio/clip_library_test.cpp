@@ -7,14 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/capturing_log_sink.h"
-#include "engine/resources/resources.h"
 
 namespace engine {
 namespace {
 
 TEST(ClipLibrary, NamesResolveToTheGamesClipsOnceAndNothingElseLeavesTheFolders) {
     ScopedLogCapture log;
-    Resources::Clear();
     const auto click = ClipLibrary::Load("button_click");
     ASSERT_NE(click, nullptr);
     EXPECT_EQ(ClipLibrary::Load("button_click"), click) << "decoded once, then shared";
@@ -37,7 +35,6 @@ TEST(ClipLibrary, NamesResolveToTheGamesClipsOnceAndNothingElseLeavesTheFolders)
     EXPECT_EQ(clip, made);
     EXPECT_EQ(none, nullptr);
     EXPECT_EQ(untouched, made);
-    Resources::Clear();
 }
 
 }  // namespace

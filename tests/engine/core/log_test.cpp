@@ -10,7 +10,7 @@ namespace engine {
 
 TEST(Log, CaptureKeepsLevelsAndRestoresPreviousSink) {
     auto outer = std::make_shared<CapturingLogSink>();
-    auto before = Log::SetSink(outer);
+    Log::SetSink(outer);
     {
         ScopedLogCapture log;
         Log::Info("hello");
@@ -24,7 +24,6 @@ TEST(Log, CaptureKeepsLevelsAndRestoresPreviousSink) {
     }
     Log::Info("after");
     EXPECT_EQ(outer->Entries().size(), 1u);
-    Log::SetSink(before);
 }
 
 TEST(Log, WritesFromManyThreadsAreAllKept) {

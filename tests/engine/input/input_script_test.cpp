@@ -8,12 +8,7 @@
 namespace engine {
 namespace {
 
-struct InputScriptTest : ::testing::Test {
-    void SetUp() override { Input::Reset(); }
-    void TearDown() override { Input::Reset(); }
-};
-
-TEST_F(InputScriptTest, EventsReachTheirFrameAsMouseTouchesWithYFlipped) {
+TEST(InputScriptTest, EventsReachTheirFrameAsMouseTouchesWithYFlipped) {
     std::string error;
     auto script = InputScript::Parse("# start a run\n"
                                      "\n"
@@ -53,7 +48,7 @@ TEST_F(InputScriptTest, EventsReachTheirFrameAsMouseTouchesWithYFlipped) {
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
 }
 
-TEST_F(InputScriptTest, FramesSkippedOverAreReportedLate) {
+TEST(InputScriptTest, FramesSkippedOverAreReportedLate) {
     std::string error;
     auto script = InputScript::Parse("5 key space down\n", error);
     ASSERT_TRUE(script);
@@ -62,7 +57,7 @@ TEST_F(InputScriptTest, FramesSkippedOverAreReportedLate) {
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
 }
 
-TEST_F(InputScriptTest, BadLinesAreNamedWithTheirNumberAndReason) {
+TEST(InputScriptTest, BadLinesAreNamedWithTheirNumberAndReason) {
     const struct {
         const char* text;
         const char* error;
@@ -87,7 +82,7 @@ TEST_F(InputScriptTest, BadLinesAreNamedWithTheirNumberAndReason) {
     }
 }
 
-TEST_F(InputScriptTest, AMissingFileIsReportedByPath) {
+TEST(InputScriptTest, AMissingFileIsReportedByPath) {
     std::string error;
     const std::string path = (std::filesystem::temp_directory_path() / "zarvo-no-such-script.txt").string();
     EXPECT_FALSE(InputScript::Load(path, error));

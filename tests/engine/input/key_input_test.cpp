@@ -5,12 +5,7 @@
 namespace engine {
 namespace {
 
-struct KeyInput : ::testing::Test {
-    void SetUp() override { Input::Reset(); }
-    void TearDown() override { Input::Reset(); }
-};
-
-TEST_F(KeyInput, DownAndUpEachLastOneFrameAndKeysAreIndependent) {
+TEST(KeyInput, DownAndUpEachLastOneFrameAndKeysAreIndependent) {
     Input::ReportKey(KeyCode::Space, true);
     Input::BeginFrame();
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
@@ -28,7 +23,7 @@ TEST_F(KeyInput, DownAndUpEachLastOneFrameAndKeysAreIndependent) {
     EXPECT_FALSE(Input::GetKeyUp(KeyCode::Space));
 }
 
-TEST_F(KeyInput, ATapBetweenTwoFramesShowsDownAndUpTogether) {
+TEST(KeyInput, ATapBetweenTwoFramesShowsDownAndUpTogether) {
     Input::ReportKey(KeyCode::Escape, true);
     Input::ReportKey(KeyCode::Escape, false);
     Input::BeginFrame();

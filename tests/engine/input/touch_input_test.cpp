@@ -5,12 +5,7 @@
 namespace engine {
 namespace {
 
-struct TouchInput : ::testing::Test {
-    void SetUp() override { Input::Reset(); }
-    void TearDown() override { Input::Reset(); }
-};
-
-TEST_F(TouchInput, PressAndReleaseBetweenTwoFramesShowAsBeganThenEnded) {
+TEST(TouchInput, PressAndReleaseBetweenTwoFramesShowAsBeganThenEnded) {
     Input::ReportTouch(1, TouchPhase::Began, {10, 20});
     Input::ReportTouch(1, TouchPhase::Ended, {12, 20});
     Input::BeginFrame();
@@ -25,7 +20,7 @@ TEST_F(TouchInput, PressAndReleaseBetweenTwoFramesShowAsBeganThenEnded) {
     EXPECT_EQ(Input::TouchCount(), 0);
 }
 
-TEST_F(TouchInput, MovesAddUpWithinAFrameAndAQuietFrameIsStationary) {
+TEST(TouchInput, MovesAddUpWithinAFrameAndAQuietFrameIsStationary) {
     Input::ReportTouch(kMouseTouchId, TouchPhase::Began, {0, 0});
     Input::BeginFrame();
     Input::ReportTouch(kMouseTouchId, TouchPhase::Moved, {3, 0});
@@ -38,7 +33,7 @@ TEST_F(TouchInput, MovesAddUpWithinAFrameAndAQuietFrameIsStationary) {
     EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(0, 0));
 }
 
-TEST_F(TouchInput, ReportsForATouchThatIsNotDownAreDropped) {
+TEST(TouchInput, ReportsForATouchThatIsNotDownAreDropped) {
     Input::ReportTouch(4, TouchPhase::Moved, {1, 1});
     Input::ReportTouch(4, TouchPhase::Ended, {1, 1});
     Input::BeginFrame();
@@ -46,7 +41,7 @@ TEST_F(TouchInput, ReportsForATouchThatIsNotDownAreDropped) {
     EXPECT_EQ(Input::GetTouch(3).fingerId, Touch{}.fingerId);  // out of range gives a default touch
 }
 
-TEST_F(TouchInput, FingersKeepTheirOwnPhases) {
+TEST(TouchInput, FingersKeepTheirOwnPhases) {
     Input::ReportTouch(1, TouchPhase::Began, {0, 0});
     Input::BeginFrame();
     Input::ReportTouch(2, TouchPhase::Began, {50, 50});

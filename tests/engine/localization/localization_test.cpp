@@ -20,9 +20,7 @@ struct LocalizationTerms : ::testing::Test {
         assets.Write("Localization/English.json", R"({"Menu/Play": "Play", "Menu/Count": 3})");
         assets.Write("Localization/Deutsch.json", R"({"Menu/Play": "Spielen"})");
         assets.Write("Localization/Francais.json", R"({"Menu/Play": )");
-        Localization::Instance().Reset();
     }
-    void TearDown() override { Localization::Instance().Reset(); }
 };
 
 TEST_F(LocalizationTerms, LooksTermsUpInTheCurrentLanguage) {

@@ -54,7 +54,6 @@ TEST(CollisionMatrix, SettingsReadTheirMembersAndSkipWhatIsWrong) {
         "Collisions": [["Default", "Enemy"], ["Default", "Nowhere"], ["Enemy"], 7],
         "QueryIgnores": ["Enemy", "Nowhere"]})"),
               settings);
-    Log::SetSink(nullptr);
     EXPECT_EQ(settings.layers, (std::map<std::string, int>{{"Default", 0}, {"Enemy", 6}}));
     EXPECT_TRUE(settings.matrix.Collides(0, 6));
     EXPECT_TRUE(settings.matrix.Collides(6, 0));
@@ -66,12 +65,10 @@ TEST(CollisionMatrix, SettingsReadTheirMembersAndSkipWhatIsWrong) {
     }
 
     // Members of the wrong kind leave their defaults, so a damaged file does not stop every contact.
-    Log::SetSink(log);
     PhysicsSettings2D odd;
     from_json(nlohmann::ordered_json::parse(R"({"Layers": [1], "Collisions": {"a": 1}, "QueryIgnores": "Enemy"})"), odd);
     PhysicsSettings2D notAnObject;
     from_json(nlohmann::ordered_json::parse("[]"), notAnObject);
-    Log::SetSink(nullptr);
     EXPECT_TRUE(odd.layers.empty());
     EXPECT_TRUE(odd.matrix.Collides(3, 3));
     EXPECT_EQ(odd.queryMask, kAllLayers);
@@ -106,7 +103,6 @@ TEST(CollisionMatrix, ALayerBeyondTheFiltersBitsIsReportedOnceAndTouchesNothing)
     scene.Ball("Near", {0.5f, 0}, {0, 0});
     scene.Listen(far.GetSceneObject(), "far");
     scene.Steps(3);
-    Log::SetSink(nullptr);
     EXPECT_TRUE(scene.journal.empty());
     int reports = 0;
     for (const LogEntry& entry : log->Entries()) reports += entry.message.find("layer 20") != std::string::npos ? 1 : 0;

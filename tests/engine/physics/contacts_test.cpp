@@ -189,7 +189,6 @@ TEST(Contacts, AThrowingListenerIsLoggedAndTheOthersStillHear) {
     scene.Listen(wall, "wall");
     scene.Ball("Ball", {0, 0}, {10, 0});
     scene.Steps(10);
-    Log::SetSink(nullptr);
     EXPECT_EQ(scene.Count("wall.CollisionEnter:Ball"), 1);
     EXPECT_TRUE(log->Contains("contact failed"));
 }

@@ -101,7 +101,6 @@ TEST(CurrentPreferenceStore, ScopedStoreIsFreshAndRestoresThePrevious) {
     auto previous = PreferenceStore::SetCurrent(nullptr);
     EXPECT_FALSE(PreferenceStore::Current().HasKey("outer"));
     PreferenceStore::SetCurrent(std::move(previous));
-    PreferenceStore::Current().DeleteKey("outer");
 }
 
 }  // namespace

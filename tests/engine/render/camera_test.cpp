@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -18,7 +17,6 @@ struct Cameras : ::testing::Test {
         camera->depth = depth;
         return *camera;
     }
-    void SetUp() override { Screen::SetSize(1080, 1920); }
 };
 
 TEST_F(Cameras, OrthographicConversionsAgreeAndRoundTrip) {

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh assets folder made the resources root for one test, put back and removed after.
+// A fresh assets folder made the resources root for one test, removed after.
 
 #include <filesystem>
 #include <fstream>
@@ -11,19 +11,14 @@ namespace engine::testing {
 
 struct ScopedAssetsRoot {
     std::filesystem::path root;
-    std::filesystem::path previous;
 
     explicit ScopedAssetsRoot(const std::string& subfolder) {
         char pattern[] = "/tmp/zarvo-assets-XXXXXX";
         root = mkdtemp(pattern);
         std::filesystem::create_directories(root / subfolder);
-        previous = Resources::Root();
         Resources::SetRoot(root);
     }
-    ~ScopedAssetsRoot() {
-        Resources::SetRoot(previous);
-        std::filesystem::remove_all(root);
-    }
+    ~ScopedAssetsRoot() { std::filesystem::remove_all(root); }
     void Write(const std::filesystem::path& relative, const std::string& text) const { std::ofstream(root / relative) << text; }
 };
 

@@ -19,9 +19,7 @@ struct PngSprites : ::testing::Test {
         pixels[3] = 255;
         ASSERT_TRUE(Bitmap(3, 2, pixels).SavePng((assets.root / "Sprites" / "Dot.png").string()));
         assets.Write("Sprites/Broken.png", "not a png");
-        Sprites::Clear();
     }
-    void TearDown() override { Sprites::Clear(); }
 };
 
 TEST_F(PngSprites, APngSpriteKeepsItsPixelsAndSize) {

@@ -57,7 +57,6 @@ TEST_F(TrailRendererTest, ScaledTimeAgesItsPoints) {
     MoveAndStep({0, 0});
     Time::SetTimeScale(0.0f);
     for (int i = 0; i < 10; ++i) MoveAndStep({static_cast<float>(i + 1), 0});
-    Time::SetTimeScale(1.0f);
     EXPECT_EQ(trail->PositionCount(), 11u) << "nothing ages while time stands";
 }
 

@@ -18,15 +18,7 @@ void from_json(const nlohmann::ordered_json& json, Sample& sample) {
 }
 
 struct ResourcesTest : ::testing::Test {
-    std::filesystem::path previous = Resources::Root();
-    void SetUp() override {
-        Resources::SetRoot(ZARVO_TEST_DATA);
-        Resources::Clear();
-    }
-    void TearDown() override {
-        Resources::SetRoot(previous);
-        Resources::Clear();
-    }
+    void SetUp() override { Resources::SetRoot(ZARVO_TEST_DATA); }
 };
 
 TEST_F(ResourcesTest, LoadsAJsonAssetOnceAndSharesIt) {

@@ -33,5 +33,20 @@ TEST(TypeRegistry, NamesLiveObjects) {
     EXPECT_EQ(registry.ClassName(unregistered), "NotASetup");
 }
 
+TEST(TypeRegistry, AResetKeepsTheStartUpTypesAndDropsTheLaterOnes) {
+    TypeRegistry registry;
+    registry.Register<GoodSetup>("Core", "Demo.GoodSetup");
+    registry.KeepAsStartUp();
+    registry.Register<NotASetup>("Core", "Demo.GoodSetup");  // replaces the start-up entry
+    registry.Register<NotASetup>("Tests", "Demo.Added");
+    registry.ResetToStartUp();
+
+    EXPECT_NE(registry.Create<ISetup>("Demo.GoodSetup"), nullptr) << "the start-up entry is back";
+    EXPECT_EQ(registry.Find("Demo.Added"), nullptr);
+    EXPECT_EQ(registry.FindByType(typeid(NotASetup)), nullptr);
+    EXPECT_EQ(registry.FindByType(typeid(GoodSetup))->fullName, "Demo.GoodSetup");
+    EXPECT_EQ(registry.Modules(), (std::vector<std::string>{"Core"}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -24,10 +24,7 @@ struct CanvasDrawing : testing::UIFixture {
         world.Service<RenderSystem>().SetGraphics(&display->GetGraphics());
         UIFixture::SetUp();
     }
-    void TearDown() override {
-        world.Service<RenderSystem>().SetGraphics(nullptr);
-        UIFixture::TearDown();
-    }
+    void TearDown() override { world.Service<RenderSystem>().SetGraphics(nullptr); }
     Bitmap Draw(float delta = 1.0f / 60.0f) {
         display->Clear(Color::Black());
         world.Step(delta);
@@ -66,7 +63,6 @@ TEST_F(CanvasDrawing, ACrossFadeOnUnscaledTimeRunsWhileTimeStands) {
     EXPECT_NEAR(box.Tint().r, 0.5f, 0.02f);  // linear: halfway after half a second
     for (int i = 0; i < 40; ++i) world.Step(1.0f / 60.0f);
     EXPECT_EQ(At(Draw(), 540, 960).r, 0);
-    Time::SetTimeScale(1.0f);
 }
 
 TEST_F(CanvasDrawing, ACameraCanvasDrawsOnlyWhileItsCameraIsOn) {

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/input/input.h"
-#include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -24,14 +23,11 @@ struct UIFixture : ::testing::Test {
     GraphicRaycaster* raycaster = nullptr;
 
     void SetUp() override {
-        Screen::SetSize(1080, 1920);
-        Input::Reset();
         canvasObject = &world.CreateObject("Canvas");
         canvasObject->AddComponent<RectTransform>();
         canvas = canvasObject->AddComponent<Canvas>();
         raycaster = canvasObject->AddComponent<GraphicRaycaster>();
     }
-    void TearDown() override { Input::Reset(); }
 
     // A box centred at `position` (canvas units from the centre; the screen centre is 540, 960).
     Image& AddBox(const std::string& name, Vector2 position, Vector2 size, Transform* parent = nullptr) {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/type_registration.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/platform/display.h"
@@ -47,7 +46,7 @@ struct StateHash {
 
 // The Main scene run headless for `frames` frames, every one drawn or none.
 std::uint64_t RunMainScene(bool drawing, int frames) {
-    engine::ScopedPreferenceStore store;
+    engine::PreferenceStore::SetCurrent(nullptr);  // each run starts from no saved settings
     engine::Random::InitState(5);
     const auto display = engine::Display::Open({true});
     engine::World world;
@@ -66,7 +65,6 @@ std::uint64_t RunMainScene(bool drawing, int frames) {
 }
 
 TEST(MainSceneDrawing, TheSimulationIsTheSameWhetherFramesAreDrawnOrNot) {
-    zarvo::RegisterAllTypes();
     const std::uint64_t drawn = RunMainScene(true, 120);
     EXPECT_EQ(RunMainScene(false, 120), drawn);
     EXPECT_NE(RunMainScene(false, 2), drawn) << "the hash sees the state";

@@ -18,7 +18,6 @@
 #include "QV.Modules.Settings/Controller/i_settings_command.h"
 #include "QV.Modules.Sounds/Controller/sound_interfaces.h"
 #include "QV.Modules.UI/Controller/ui_interfaces.h"
-#include "app/type_registration.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/application.h"
@@ -60,7 +59,6 @@ class MainSceneAudio : public ::testing::Test {
 protected:
     void SetUp() override {
         QV::Modules::Settings::testing::StartWithFileStore(data.path);
-        zarvo::RegisterAllTypes();
         world = std::make_unique<engine::World>();
         engine::Random::InitState(7);  // the sounds' volumes and pitches are drawn
         engine::Application::SetPersistentDataPath(data.path.string());  // the song analysis is kept there

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "QV.Core/Root/qv_context_root.h"
-#include "app/type_registration.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
@@ -30,7 +29,6 @@ class MainScenePlayfield : public ::testing::Test {
 protected:
     void SetUp() override {
         QV::Modules::Settings::testing::StartWithFileStore(data.path);
-        zarvo::RegisterAllTypes();
         world = std::make_unique<engine::World>();
         RegisterScenes(world->Scenes(), SceneOptions{});
         world->Scenes().LoadScene(kMainScene);

@@ -9,12 +9,9 @@
 #include <string>
 
 #include "QV.Core/Root/qv_context_root.h"
-#include "app/type_registration.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
-#include "engine/localization/localization.h"
 #include "engine/platform/display.h"
-#include "engine/prefs/preference_store.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
@@ -35,9 +32,6 @@ namespace MX::Scene {
 class MainSceneScreens : public ::testing::Test {
 protected:
     void SetUp() override {
-        zarvo::RegisterAllTypes();
-        engine::Input::Reset();
-        engine::Localization::Instance().Reset();
         engine::Random::InitState(7);
         display = engine::Display::Open({true});
         world = std::make_unique<engine::World>();
@@ -49,10 +43,7 @@ protected:
         Resolve<Scripts::Themes::IThemesCommand>()->SwitchBackgroundColor(false, false);
         Step(30);
     }
-    void TearDown() override {
-        world.reset();
-        engine::Localization::Instance().Reset();
-    }
+    void TearDown() override { world.reset(); }
 
     template <typename T>
     std::shared_ptr<T> Resolve() {
@@ -111,7 +102,6 @@ protected:
         zarvo::e2e::ExpectMatchesGolden(shot, name);
     }
 
-    engine::ScopedPreferenceStore store;
     std::unique_ptr<engine::Display> display;
     std::unique_ptr<engine::World> world;
 };

@@ -7,7 +7,6 @@
 #include "QV.Modules.Music/Interactive/qv_interactive_music_controller.h"
 #include "QV.Modules.Settings/Controller/i_settings_command.h"
 #include "QV.Modules.Sounds/Controller/sound_controller.h"
-#include "app/type_registration.h"
 #include "game/scene/main_scene.h"
 #include "game/scripts/Data/game_settings_data.h"
 #include "game/scripts/Data/generation_settings_data.h"
@@ -52,7 +51,6 @@ struct GameStart {
 
     explicit GameStart(const std::filesystem::path& dataFolder) {
         QV::Modules::Settings::testing::StartWithFileStore(dataFolder);
-        zarvo::RegisterAllTypes();
         {
             engine::World world;
             RegisterScenes(world.Scenes(), SceneOptions{.debug = true});
@@ -103,7 +101,6 @@ struct GameStart {
 
 TEST(MainSceneStart, TwoStartsOverOneDataFolderBindTheWholeGameAndCountTheFirstRun) {
     TempFolder data;
-    engine::ScopedPreferenceStore restoresTheStore;
     {
         GameStart first(data.path);
         EXPECT_TRUE(first.isFirstRun);

@@ -10,7 +10,6 @@
 #include "QV.Components.UI/Buttons/qv_button.h"
 #include "QV.Core/Root/qv_context_root.h"
 #include "QV.Modules.UI/Controller/ui_interfaces.h"
-#include "app/type_registration.h"
 #include "engine/audio/audio_export.h"
 #include "engine/core/application.h"
 #include "engine/core/capturing_log_sink.h"
@@ -42,13 +41,11 @@ struct MusicModeGame {
 
     explicit MusicModeGame(const fs::path& data) {
         QV::Modules::Settings::testing::StartWithFileStore(data);
-        zarvo::RegisterAllTypes();
         engine::Application::SetPersistentDataPath(data.string());
         RegisterScenes(world->Scenes(), SceneOptions{});
         world->Scenes().LoadScene(kMainScene);
         Frames(5);
     }
-    ~MusicModeGame() { engine::Application::SetPersistentDataPath(""); }
 
     template <typename T>
     std::shared_ptr<T> Get() {

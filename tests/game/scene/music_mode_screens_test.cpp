@@ -7,7 +7,6 @@
 
 #include "QV.Core/Root/qv_context_root.h"
 #include "QV.Modules.UI/Controller/ui_interfaces.h"
-#include "app/type_registration.h"
 #include "engine/audio/audio_export.h"
 #include "engine/core/application.h"
 #include "engine/core/capturing_log_sink.h"
@@ -45,7 +44,6 @@ struct MusicModeScreens : ::testing::Test {
     void SetUp() override {
         QV::Modules::Settings::testing::StartWithFileStore(data.path);
         engine::Application::SetPersistentDataPath(data.path.string());
-        zarvo::RegisterAllTypes();
         world = std::make_unique<engine::World>();
         display = engine::Display::Open({true});
         ASSERT_NE(display, nullptr);
@@ -57,7 +55,6 @@ struct MusicModeScreens : ::testing::Test {
     void TearDown() override {
         if (world) world->Service<engine::RenderSystem>().SetGraphics(nullptr);
         world.reset();
-        engine::Application::SetPersistentDataPath("");
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {

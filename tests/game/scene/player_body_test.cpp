@@ -3,12 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/type_registration.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/contact_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/prefs/preference_store.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "game/scene/main_scene.h"
@@ -22,7 +20,6 @@ namespace {
 class PlayerBody : public testing::Test {
 protected:
     PlayerBody() {
-        zarvo::RegisterAllTypes();
         engine::Random::InitState(5);
         RegisterScenes(world.Scenes(), SceneOptions{});
         world.Scenes().LoadScene(kMainScene);
@@ -34,7 +31,6 @@ protected:
         for (int frame = 0; frame < count; ++frame) world.Step(1.0f / 60.0f);
     }
 
-    engine::ScopedPreferenceStore store;
     engine::World world;
     const Scripts::Player::PlayerView* player = nullptr;
 };

@@ -3,11 +3,9 @@
 #include <filesystem>
 
 #include "QV.Core/Root/qv_context_root.h"
-#include "app/type_registration.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
-#include "engine/prefs/preference_store.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
@@ -21,9 +19,6 @@ namespace {
 // The revive offer over a run of the Main scene, asked for as the game controller does at a
 // death, drawn headless half-way through its countdown.
 TEST(ReviveScreen, TheOfferOverTheRunMatchesItsGoldenImage) {
-    zarvo::RegisterAllTypes();
-    engine::ScopedPreferenceStore store;
-    engine::Input::Reset();
     engine::Random::InitState(7);
     const auto display = engine::Display::Open({true});
     engine::World world;

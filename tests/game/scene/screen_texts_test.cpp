@@ -21,6 +21,8 @@
 #include "QV.Modules.UI/Controller/ui_interfaces.h"
 #include "QV.Modules.UI/Module/ui_module.h"
 #include "engine/audio/audio_export.h"
+#include "engine/localization/localization.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/localized_text.h"

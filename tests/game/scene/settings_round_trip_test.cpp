@@ -10,7 +10,6 @@
 #include "QV.Core/Root/qv_context_root.h"
 #include "QV.Modules.Settings/Controller/i_settings_command.h"
 #include "QV.Modules.UI/Controller/ui_interfaces.h"
-#include "app/type_registration.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/localization/localization.h"
@@ -36,22 +35,18 @@ using Scripts::UI::SettingsMenuView;
 class SettingsRoundTrip : public ::testing::Test {
 protected:
     void SetUp() override {
-        zarvo::RegisterAllTypes();
         folder = std::filesystem::temp_directory_path() / ("zarvo_settings_round_trip_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         display = engine::Display::Open({true});
     }
-    void TearDown() override {
-        engine::Localization::Instance().Reset();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
 
     // Runs the scene for a moment, hands it to `body`, then quits as the game does (saving).
     void Start(const std::function<void(engine::World&)>& body) {
         engine::Input::Reset();
         engine::Localization::Instance().Reset();
         engine::Random::InitState(7);
-        auto previous = engine::PreferenceStore::SetCurrent(
+        engine::PreferenceStore::SetCurrent(
             std::make_unique<engine::PreferenceStore>(std::make_unique<engine::FileBackend>(folder)));
         {
             engine::World world;
@@ -63,7 +58,6 @@ protected:
             Resolve<QV::Modules::Settings::ISettingsCommand>()->Save();
         }
         ASSERT_TRUE(engine::PreferenceStore::Current().Save());
-        engine::PreferenceStore::SetCurrent(std::move(previous));
     }
     static void Step(engine::World& world, int frames) {
         for (int frame = 0; frame < frames; ++frame) {

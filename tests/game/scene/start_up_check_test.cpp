@@ -4,9 +4,7 @@
 
 #include "QV.Components.UI/Buttons/qv_button.h"
 #include "QV.Core/Root/qv_context_root.h"
-#include "app/type_registration.h"
 #include "engine/core/capturing_log_sink.h"
-#include "engine/prefs/preference_store.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "game/scene/main_scene.h"
@@ -23,12 +21,10 @@ std::vector<std::string> Names(const std::vector<UnresolvedName>& unresolved) {
 }
 
 struct StartUpCheck : ::testing::Test {
-    engine::ScopedPreferenceStore store;
     engine::ScopedLogCapture log;
     engine::World world;
 
     void SetUp() override {
-        zarvo::RegisterAllTypes();
         RegisterScenes(world.Scenes(), SceneOptions{});
         world.Scenes().LoadScene(kMainScene);
     }

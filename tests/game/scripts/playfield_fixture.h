@@ -2,7 +2,8 @@
 // A Main scene whose context root holds fakes of the run around the playfield views: the game
 // state (with a hand-set clock and running flag), the themes, the player position, the UI, the
 // sounds, the pools, the generation's rocket bookkeeping, input, game services and the event
-// hub, with real settings over a scoped preference store, on a physics world where every layer touches every other. Views added with Add() are injected on the next Frame().
+// hub, with real settings over the preference store, on a physics world where every layer
+// touches every other. Views added with Add() are injected on the next Frame().
 
 #include <functional>
 #include <map>
@@ -16,7 +17,6 @@
 #include "QV.Modules.GameCenter/Controller/game_center_interfaces.h"
 #include "QV.Modules.Pools/pools_interfaces.h"
 #include "QV.Modules.Settings/Controller/settings_controller.h"
-#include "engine/prefs/preference_store.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/core/time.h"
@@ -184,7 +184,6 @@ struct FakeEvents final : QV::Modules::Events::IEventsCommand {
 };
 
 struct PlayfieldFixture : QV::Core::testing::RootFixture {
-    engine::ScopedPreferenceStore store;
     std::shared_ptr<FakeGameState> game = std::make_shared<FakeGameState>();
     std::shared_ptr<FakeThemes> themes = std::make_shared<FakeThemes>();
     std::shared_ptr<Player::PlayerController> player = std::make_shared<Player::PlayerController>();

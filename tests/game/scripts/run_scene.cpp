@@ -10,9 +10,9 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_component.h"
-#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/resources/resources.h"
@@ -186,8 +186,9 @@ RunScene::RunScene() {
     QV::Modules::Settings::RegisterSettingsTypes(registry);
     QV::Modules::Pools::RegisterPoolsTypes(registry);
     registry.Register<RunBindings>("Tests", kRunBindings);
+    // A test may run several in turn: each starts as the game does, with nothing saved, held or loaded.
+    engine::PreferenceStore::SetCurrent(nullptr);
     engine::Input::Reset();
-    engine::Screen::SetSize(1080, 1920);
     engine::Resources::Clear();
     engine::Resources::Register("SettingsModule", std::make_shared<QV::Modules::Settings::SettingsModule>());
 
@@ -230,8 +231,6 @@ RunScene::~RunScene() {
         }
     }
     connections_.clear();
-    engine::Input::Reset();
-    engine::Resources::Clear();
 }
 
 void RunScene::BuildTemplates() {

@@ -22,7 +22,6 @@
 #include "QV.Modules.Settings/Module/settings_module.h"
 #include "QV.Modules.Settings/register_settings_types.h"
 #include "engine/core/capturing_log_sink.h"
-#include "engine/prefs/preference_store.h"
 #include "game/scripts/Data/game_settings_data.h"
 #include "game/scripts/Data/generation_settings_data.h"
 #include "game/scripts/Data/themes_settings_data.h"
@@ -112,7 +111,6 @@ private:
     void BuildMain();
     void BuildTemplates();
 
-    engine::ScopedPreferenceStore store_;
     engine::ScopedLogCapture log_;
     engine::World world_;
     QV::Core::QVContextRoot* root_ = nullptr;

@@ -16,12 +16,7 @@ using engine::Color;
 using engine::Resources;
 using Enemy::Configuration::EnemyTypes;
 
-struct DataAssetsTest : ::testing::Test {
-    void SetUp() override { Resources::Clear(); }
-    void TearDown() override { Resources::Clear(); }
-};
-
-TEST_F(DataAssetsTest, AnEmptyObjectGivesExactlyTheDefaults) {
+TEST(DataAssets, AnEmptyObjectGivesExactlyTheDefaults) {
     const auto empty = nlohmann::ordered_json::object();
     GenerationSettingsData generation;
     generation.MaxEnemies = -1;
@@ -67,7 +62,7 @@ TEST_F(DataAssetsTest, AnEmptyObjectGivesExactlyTheDefaults) {
     EXPECT_TRUE(keys.SoundMuted.empty());
 }
 
-TEST_F(DataAssetsTest, TheShippedAssetsHoldTheDesignersValues) {
+TEST(DataAssets, TheShippedAssetsHoldTheDesignersValues) {
     const auto generation = LoadDataAsset<GenerationSettingsData>("GenerationSettingsData");
     ASSERT_EQ(generation->Enemies.size(), 6u);
     struct Expected {
@@ -100,7 +95,7 @@ TEST_F(DataAssetsTest, TheShippedAssetsHoldTheDesignersValues) {
     EXPECT_EQ(keys->MusicMuted, "MusicMuted");
 }
 
-TEST_F(DataAssetsTest, AnAssetThatCannotBeLoadedIsReportedByNameAndReplacedByDefaults) {
+TEST(DataAssets, AnAssetThatCannotBeLoadedIsReportedByNameAndReplacedByDefaults) {
     engine::testing::ScopedAssetsRoot assets("Resources");
     assets.Write("Resources/ThemesSettingsData.json", R"({"DayColor": "white"})");
     engine::ScopedLogCapture log;
@@ -117,7 +112,7 @@ TEST_F(DataAssetsTest, AnAssetThatCannotBeLoadedIsReportedByNameAndReplacedByDef
     EXPECT_TRUE(log->Contains("'ThemesSettingsData' could not be loaded"));
 }
 
-TEST_F(DataAssetsTest, AnEnemyTypeOutsideTheEnumerationIsADamagedAsset) {
+TEST(DataAssets, AnEnemyTypeOutsideTheEnumerationIsADamagedAsset) {
     Enemy::Configuration::EnemyContainer enemy;
     EXPECT_THROW(from_json(nlohmann::ordered_json::parse(R"({"EnemyType": 7})"), enemy), nlohmann::json::out_of_range);
     EXPECT_THROW(from_json(nlohmann::ordered_json::parse(R"({"EnemyType": -1})"), enemy), nlohmann::json::out_of_range);

@@ -188,7 +188,6 @@ TEST_F(EnemyViewTest, AGameOverHidesTheEnemyAtItsStartAndReportsEndlessRunsOnly)
         EXPECT_FLOAT_EQ(run.EnemyView().EnemySprite->color.a, 1.0f);
         EXPECT_GT(run.EnemyBody().Velocity().Magnitude(), 2.0f);
     }
-    engine::Analytics::SetSink(nullptr);
     EXPECT_EQ(journal->events, std::vector<std::string>{"Game Over Score=12.5 Enemy Type=Invisibler"});
 }
 
@@ -210,7 +209,6 @@ TEST_F(EnemyViewTest, ATypeWithoutARecordKeepsTheLookAndSpeedAndPlaysItsMechanic
     run.GameCommand().PauseScore();
     run.GameData().SetScore(3.0f);
     run.GameCommand().GameOver();
-    engine::Analytics::SetSink(nullptr);
     EXPECT_EQ(journal->events, std::vector<std::string>{"Game Over Score=3 Enemy Type=None"});
 }
 

@@ -54,7 +54,6 @@ struct GameControllerTest : ::testing::Test {
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "zarvo-game-XXXXXX").string();
         folder = mkdtemp(pattern.data());
-        engine::Resources::Clear();
         engine::Resources::Register("SettingsModule", std::make_shared<QV::Modules::Settings::SettingsModule>());
         keys->ReviveMenu = QV::Modules::UI::QVMenu("Revive");
         keys->TutorialDoneSetting = QVSetting({"Game", "TutorialDone"});
@@ -66,8 +65,6 @@ struct GameControllerTest : ::testing::Test {
         game.reset();
         settings.reset();
         container.reset();
-        engine::PreferenceStore::SetCurrent(nullptr);
-        engine::Resources::Clear();
         std::filesystem::remove_all(folder);
     }
 

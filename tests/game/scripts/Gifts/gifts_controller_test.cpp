@@ -91,8 +91,8 @@ struct GiftsControllerTest : QV::Modules::Settings::testing::SettingsFixture {
     }
 
     void StoreGift(bool isTaken, UtcTicks dueAt) {
-        store->SetString(kGiftEntry, R"({"IsTaken":)" + std::string(isTaken ? "true" : "false") +
-                                         R"(,"AvailableTime":)" + std::to_string(PackLocal(dueAt)) + "}");
+        Store().SetString(kGiftEntry, R"({"IsTaken":)" + std::string(isTaken ? "true" : "false") +
+                                          R"(,"AvailableTime":)" + std::to_string(PackLocal(dueAt)) + "}");
     }
     // The stored record's due time, if a waiting record is stored.
     std::optional<UtcTicks> StoredWaitingGift() {
@@ -132,11 +132,11 @@ TEST_F(GiftsControllerTest, ReadinessOverAStartTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        store->DeleteAll();
+        Store().DeleteAll();
         log->Clear();
         ready = 0;
         notifications->cancelAll = 0;
-        if (c.stored) store->SetString(kGiftEntry, *c.stored);
+        if (c.stored) Store().SetString(kGiftEntry, *c.stored);
         auto controller = Open();
         EXPECT_EQ(ready, c.readyAtStart ? 1 : 0);
         EXPECT_EQ(controller->HasGift(), c.readyAtStart);
@@ -146,7 +146,7 @@ TEST_F(GiftsControllerTest, ReadinessOverAStartTable) {
         EXPECT_EQ(notifications->cancelAll, 1);
         EXPECT_EQ(log->Contains("", engine::LogLevel::Warning), c.warned);
         // An unreadable record is kept whole beside the fresh one.
-        EXPECT_EQ(store->GetString(std::string(kGiftEntry) + "/Backup"), c.warned ? *c.stored : "");
+        EXPECT_EQ(Store().GetString(std::string(kGiftEntry) + "/Backup"), c.warned ? *c.stored : "");
     }
 }
 
@@ -162,7 +162,7 @@ TEST_F(GiftsControllerTest, AWaitingGiftBecomesReadyOnTheClockAndTakingItStartsT
     controller->TakeGift();
     EXPECT_EQ(taken, 1);
     EXPECT_FALSE(controller->HasGift());
-    EXPECT_EQ(store->GetString(kGiftEntry),
+    EXPECT_EQ(Store().GetString(kGiftEntry),
               R"({"IsTaken":false,"AvailableTime":)" + std::to_string(PackLocal(now + 2 * kHour)) + "}");
 
     controller->SetGift();  // the record is no longer taken: nothing changes

@@ -10,7 +10,6 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "game/scripts/Input/input_controller.h"
 
@@ -33,8 +32,6 @@ struct InputControllerTest : ::testing::Test {
     std::vector<engine::Connection> connections;
 
     void SetUp() override {
-        Input::Reset();
-        engine::Screen::SetSize(1080, 1920);
         world.Service<engine::PhysicsWorld>().SetSettings({});
         engine::SceneObject& eye = world.CreateObject("Camera");
         eye.SetTag("MainCamera");
@@ -57,10 +54,6 @@ struct InputControllerTest : ::testing::Test {
             [this](bool onPlayer) { events.push_back(onPlayer ? "down on player" : "down"); }));
         connections.push_back(input->OnTouchUp().Connect([this] { events.push_back("up"); }));
         connections.push_back(input->OnBack().Connect([this] { events.push_back("back"); }));
-    }
-    void TearDown() override {
-        Input::Reset();
-        engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     }
 
     Vector2 Screen(Vector2 world) const { return camera->WorldToScreenPoint({world.x, world.y, 0}).XY(); }

@@ -44,9 +44,7 @@ TEST(ShippedModuleAssets, NameTheGamesModelForEachPlatform) {
     QV::Modules::GameCenter::RegisterGameCenterTypes(registry);
     QV::Modules::Sharing::RegisterSharingTypes(registry);
     QV::Modules::Notifications::RegisterNotificationsTypes(registry);
-    const auto previous = engine::Resources::Root();
     engine::Resources::SetRoot(std::filesystem::path(ZARVO_TEST_DATA).parent_path().parent_path() / "game" / "assets");
-    engine::Resources::Clear();
     const struct {
         RuntimePlatform platform;
         const char* ads;
@@ -71,9 +69,6 @@ TEST(ShippedModuleAssets, NameTheGamesModelForEachPlatform) {
         EXPECT_EQ(ModelOf<QV::Modules::Sharing::SharingModule>(), c.sharing);
         EXPECT_EQ(ModelOf<QV::Modules::Notifications::NotificationsModule>(), c.notifications);
     }
-    engine::Application::SetPlatform(RuntimePlatform::LinuxPlayer);
-    engine::Resources::SetRoot(previous);
-    engine::Resources::Clear();
 }
 
 TEST(NotificationsModels, TheFirstPhoneKindSchedulesThroughTheServiceTheSecondDoesNothing) {
@@ -118,7 +113,6 @@ TEST(SharingModels, TheDesktopSavesThePictureThePhonesShareNothingThroughTheInte
     phone.Share(QV::Modules::Sharing::QVShare("Direct"));
     EXPECT_EQ(heard, (std::vector<std::string>{"desktop Screenshot 6", "phone Direct"}));
     EXPECT_EQ(share->Calls().size(), 1u);
-    engine::RenderTexture::SetActive(nullptr);
 }
 
 }  // namespace

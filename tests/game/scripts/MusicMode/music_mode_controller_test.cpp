@@ -56,7 +56,7 @@ struct MusicModeControllerTest : QV::Modules::Settings::testing::SettingsFixture
         return track;
     }
 
-    std::string Stored() { return store->GetString(kTracksEntry); }
+    std::string Stored() { return Store().GetString(kTracksEntry); }
 };
 
 TEST_F(MusicModeControllerTest, SavedSongsComeBackWithTheirFieldsAtTheNextStart) {
@@ -100,12 +100,12 @@ TEST_F(MusicModeControllerTest, AnUnreadableListIsKeptUnderTheBackupKeyAndTheLis
     };
     for (const char* text : unreadable) {
         SCOPED_TRACE(text);
-        store->DeleteAll();
+        Store().DeleteAll();
         log->Clear();
-        store->SetString(kTracksEntry, text);
+        Store().SetString(kTracksEntry, text);
         auto controller = Start();
         EXPECT_TRUE(controller->SavedTracks().Tracks.empty());
-        EXPECT_EQ(store->GetString(kBackupEntry), text);
+        EXPECT_EQ(Store().GetString(kBackupEntry), text);
         EXPECT_EQ(Stored(), R"({"Tracks":[]})");
         EXPECT_TRUE(log->Contains(kBackupEntry, engine::LogLevel::Warning));
     }
@@ -114,11 +114,11 @@ TEST_F(MusicModeControllerTest, AnUnreadableListIsKeptUnderTheBackupKeyAndTheLis
 TEST_F(MusicModeControllerTest, AnEmptyMissingOrNullListIsAnEmptyListWithoutABackup) {
     for (const char* text : {"", "{}", R"({"Tracks":null})", R"({"Tracks":[]})"}) {
         SCOPED_TRACE(text);
-        store->DeleteAll();
-        store->SetString(kTracksEntry, text);
+        Store().DeleteAll();
+        Store().SetString(kTracksEntry, text);
         auto controller = Start();
         EXPECT_TRUE(controller->SavedTracks().Tracks.empty());
-        EXPECT_FALSE(store->HasKey(kBackupEntry));
+        EXPECT_FALSE(Store().HasKey(kBackupEntry));
     }
     EXPECT_FALSE(log->Contains("", engine::LogLevel::Warning));
 }
@@ -192,7 +192,6 @@ TEST_F(MusicModeControllerTest, OnIPhoneDeletingAlsoRemovesTheImportedCopyOnly) 
     controller->SaveTrack(picked);
     controller->DeleteTrack(imported);
     controller->DeleteTrack(picked);
-    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
 
     EXPECT_TRUE(controller->SavedTracks().Tracks.empty());
     EXPECT_FALSE(std::filesystem::exists(copy));

@@ -136,7 +136,6 @@ TEST_F(PlayerViewTest, TouchPressureAboveAThresholdStrengthensTheParticlePull) {
         Frame();
         EXPECT_FLOAT_EQ(particles->settings.manipulators[0].strength, c.strength) << c.pressure;
     }
-    engine::Input::Reset();
 }
 
 TEST_F(PlayerViewTest, RunEventsGrantTheFirstRunAchievementMarkTheTutorialAndPickThePicture) {

@@ -68,7 +68,6 @@ TEST_F(PlayfieldTest, WallsEncloseTheCameraViewWithTheirInnerFacesOnTheEdges) {
 }
 
 TEST_F(PlayfieldTest, WallsFollowTheCamerasShake) {
-    engine::Screen::SetSize(1080, 1920);
     engine::SceneObject& camera = Camera();
     camera.AddComponent<MainCameraView>();
     auto* shaker = camera.AddComponent<Forces::ScreenShaker>();

@@ -14,10 +14,8 @@ namespace {
 
 // Designer data that is not there must not leave a binding resolving to nothing.
 TEST(ContextBinder, DataAssetsThatCannotBeLoadedAreBoundAsTheirDefaultsAndNamed) {
-    const std::filesystem::path assets = engine::Resources::Root();
     QV::Modules::Settings::testing::TempFolder empty;
     engine::Resources::SetRoot(empty.path);
-    engine::Resources::Clear();
     engine::ScopedLogCapture log;
     engine::Container container;
     ContextBinder().SetupBindings(container);
@@ -28,8 +26,6 @@ TEST(ContextBinder, DataAssetsThatCannotBeLoadedAreBoundAsTheirDefaultsAndNamed)
     for (const char* name : {"GameSettingsData", "GenerationSettingsData", "ThemesSettingsData"}) {
         EXPECT_TRUE(log->Contains(name, engine::LogLevel::Error)) << name;
     }
-    engine::Resources::SetRoot(assets);
-    engine::Resources::Clear();
 }
 
 }  // namespace

@@ -64,7 +64,6 @@ struct InitializationTest : QV::Modules::Settings::testing::SettingsFixture {
         container.Bind<QV::Modules::Ads::IAdsCommand, QV::Modules::GameCenter::IGameCenterCommand>().FromInstance(services);
         container.Bind<Data::GameSettingsData>().FromInstance(gameSettings);
     }
-    void TearDown() override { engine::Resources::Clear(); }
 
     // As the context root starts it: bound as an instance (which injects it), then initialized.
     std::shared_ptr<Initialization> Initialize() {
@@ -80,7 +79,7 @@ TEST_F(InitializationTest, ConnectsTheServicesWithThePublisherKeyAndShowsTheBann
     const std::string key = engine::Resources::Load<GameConfiguration>(GameConfiguration::kResourceName)->AdsPublisherKey;
     EXPECT_TRUE(IsPublisherKey(key));
     EXPECT_EQ(services->calls, (Calls{"Ads.Connect " + key + " 0", "GameCenter.Connect"}));
-    EXPECT_EQ(store->GetInt("DEFAULT/RUNS"), 1);
+    EXPECT_EQ(Store().GetInt("DEFAULT/RUNS"), 1);
     EXPECT_TRUE(container.Resolve<QV::Modules::Settings::ISettingsCommand>()->GetBool(gameSettings->IsFirstRunSetting));
 
     services->calls.clear();

@@ -57,12 +57,10 @@ struct ReviveOfferTest : ::testing::Test {
     ReviveOffer offer{ReviveServices{fake, sounds, fake, fake, fake}};
 
     void SetUp() override {
-        engine::Time::SetTimeScale(1.0f);
         offer.counterSound = QV::Modules::Sounds::QVSound("Game", "ReviveCounter");
         offer.Reset();
         offer.Begin();
     }
-    void TearDown() override { engine::Time::SetTimeScale(1.0f); }
 };
 
 TEST_F(ReviveOfferTest, WithoutInputTheRunEndsOnceAfterFiveSecondsAndTheRingEmptiesLinearly) {

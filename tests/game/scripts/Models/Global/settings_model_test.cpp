@@ -52,12 +52,12 @@ TEST_F(SettingsModelTest, StoresItsOwnFormsAsJsonTextAndBoolsAsIntEntries) {
     for (const auto& form : forms) {
         const std::string key = std::string("form/") + form.label;
         form.write(model, key);
-        EXPECT_EQ(store->GetString(key, "<not a text entry>"), form.stored) << form.label;
+        EXPECT_EQ(Store().GetString(key, "<not a text entry>"), form.stored) << form.label;
     }
     model.SetBool("on", true);
     model.SetBool("off", false);
-    EXPECT_EQ(store->GetInt("on", -1), 1);
-    EXPECT_EQ(store->GetInt("off", -1), 0);
+    EXPECT_EQ(Store().GetInt("on", -1), 1);
+    EXPECT_EQ(Store().GetInt("off", -1), 0);
 }
 
 TEST_F(SettingsModelTest, ColoursKeepEightBitsPerChannelAndShareTheColour32Entry) {
@@ -132,7 +132,7 @@ TEST_F(SettingsModelTest, MissingOrForeignEntriesReadAsZero) {
         {R"("yes")", [](SettingsModel& m) { return m.GetDouble("k") == 0.0; }},
     };
     for (const auto& entry : foreign) {
-        store->SetString("k", entry.text);
+        Store().SetString("k", entry.text);
         EXPECT_TRUE(entry.readsZero(model)) << entry.text;
     }
     EXPECT_TRUE(log->Contains("The setting 'k' is not in the settings model's form", engine::LogLevel::Warning));
