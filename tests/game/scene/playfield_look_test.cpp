@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/core/random.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/platform/display.h"
@@ -36,6 +38,7 @@ constexpr Theme kNight{{0.08f, 0.08f, 0.1f}, {1.0f, 0.84f, 0.1f}, {0.25f, 0.9f, 
 // dust, the player, enemy bodies, and the pooled rockets and effects from their templates.
 struct PlayfieldLook : Scripts::testing::PlayfieldFixture {
     std::unique_ptr<engine::Display> display;
+    std::filesystem::path shot;
 
     void SetUp() override {
         PlayfieldFixture::SetUp();
@@ -47,7 +50,10 @@ struct PlayfieldLook : Scripts::testing::PlayfieldFixture {
         keys->RocketPrefab = QVPrefab("Game", kRocketTemplate);
         keys->RocketExplosionPrefab = QVPrefab("Game", kRocketExplosionTemplate);
     }
-    void TearDown() override { world.Service<engine::RenderSystem>().SetGraphics(nullptr); }
+    void TearDown() override {
+        world.Service<engine::RenderSystem>().SetGraphics(nullptr);
+        if (!HasFailure()) std::filesystem::remove(shot);  // a failed one stays to be looked at
+    }
 
     void Build(const Theme& theme) {
         themes->theme = {theme.enemy, theme.player, theme.background};
@@ -100,10 +106,11 @@ struct PlayfieldLook : Scripts::testing::PlayfieldFixture {
         world.Service<engine::RenderSystem>().SetGraphics(&display->GetGraphics());
         display->Clear(Color::Black());
         Frame();
-        const auto path = std::filesystem::temp_directory_path() / ("zarvo-" + name);
-        EXPECT_TRUE(display->SaveScreenshot(path.string()));
+        // Named for this process: other checkouts draw the same shots at the same time.
+        shot = std::filesystem::temp_directory_path() / ("zarvo-" + std::to_string(::getpid()) + "-" + name);
+        EXPECT_TRUE(display->SaveScreenshot(shot.string()));
         display->Present();
-        return path;
+        return shot;
     }
 };
 

@@ -92,6 +92,11 @@ protected:
     // What the test put on the device (song titles, file names, folders).
     std::vector<std::string> playerContent;
 
+    void TearDown() override {
+        MainSceneScreens::TearDown();
+        fs::remove_all(TempFolder());
+    }
+
     std::map<const void*, Shown> OnScreen() {
         std::map<const void*, Shown> shown;
         for (engine::Label* label : world->FindObjectsOfType<engine::Label>()) {
@@ -297,7 +302,6 @@ TEST_F(ScreenTexts, TheMusicModeMenuAndTheFileBrowser) {
     musicMode->LoadNewTrack();
     Step(30);
     ExpectTranslated("file browser");
-    fs::remove_all(folder);
 }
 
 }  // namespace
