@@ -31,6 +31,10 @@ public:
         finger_ = at;
         frame_ = frame;
     }
+    void Move(int frame, Point at) {
+        Line(frame_ = frame, "move", at);
+        finger_ = at;
+    }
     void Up(int frame) { Line(frame_ = frame, "up", finger_); }
     void Tap(int frame, Point at) {
         Down(frame, at);
@@ -57,6 +61,7 @@ public:
             }
         }
     }
+    int LastFrame() const { return frame_; }
     std::string Text() const { return text_.str(); }
 
 private:

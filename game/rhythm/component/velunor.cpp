@@ -85,7 +85,11 @@ void Velunor::LoadNewSong(std::shared_ptr<const engine::AudioClip> clip) {
     if (preCalculate_) {
         lead_ = minimumLead;
         if (storeAnalyses_) fingerprint_ = Fingerprint(clip_->Data(), clip_->Channels(), clip_->Frequency());
-        if (storeAnalyses_ && ReuseStoredAnalysis()) return;
+        if (storeAnalyses_ && ReuseStoredAnalysis()) {
+            engine::Log::Info("[MX] - [Rhythm] - The song " + clip_->Name() + " is taken from its stored analysis");
+            return;
+        }
+        engine::Log::Info("[MX] - [Rhythm] - The song " + clip_->Name() + " is analysed");
         analyzeRoutine = StartRoutine(AsyncAnalyze(totalFrames_));
     } else {
         storeAnalyses_ = false;
