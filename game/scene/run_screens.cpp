@@ -166,6 +166,7 @@ void BuildGameOverMenu() {
     view->currentScore = &Painted(score, ColorTypes::Player);
     engine::Label& best = AddLabel(content, "Best", "", 96, {0.0f, -40.0f}, {1000.0f, 130.0f}, "0.0");
     best.bold = true;
+    best.richText = false;  // it shows the song's title in music mode
     view->bestScore = &best;
 
     view->cardViews.push_back(&AddCard<Views::RateUsCardView>(content, "Rate Card", "GameOver/RateCard"));

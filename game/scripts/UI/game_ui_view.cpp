@@ -1,5 +1,7 @@
 #include "game/scripts/UI/game_ui_view.h"
 
+#include <string>
+
 #include "QV.Core/Utils/qv_number_format.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
@@ -16,6 +18,7 @@ namespace {
 constexpr engine::Color kNothingSaved(1.0f, 0.0f, 1.0f, 1.0f);
 constexpr float kHintHeight = 2.0f;
 constexpr float kHintMargin = 0.3f;
+constexpr float kScoreWidthShare = 0.92f;  // of the screen's width, at most
 constexpr float kBlinkSeconds = 0.25f;
 constexpr float kOutlineSeconds = 0.8f;
 
@@ -46,6 +49,7 @@ void GameUIView::Init() {
         }
     }
     if (scoreText) {
+        scoreSize_ = scoreText->characterSize;
         scoreText->color.a = 0.0f;
         scoreText->SetText(QV::Core::FormatFixed1(gameData->Score()));
     }
@@ -87,11 +91,23 @@ engine::Vector3 GameUIView::HintPosition(engine::Vector3 over) const {
 
 void GameUIView::DrawScore() {
     if (!scoreText) return;
-    if (gameData->CurrentGameModeType() == Game::GameModeTypes::Endless) {
-        scoreText->SetText(QV::Core::FormatFixed1(gameData->Score()));
-    } else {
-        scoreText->SetText(QV::Core::FormatFixed1(gameData->MusicModeScore()) + "%");
-    }
+    const std::string text = gameData->CurrentGameModeType() == Game::GameModeTypes::Endless
+                                 ? QV::Core::FormatFixed1(gameData->Score())
+                                 : QV::Core::FormatFixed1(gameData->MusicModeScore()) + "%";
+    if (text == scoreText->Text()) return;
+    scoreText->SetText(text);
+    FitScore();
+}
+
+// Long scores (music mode's percentages, endless scores from 100 on) shrink to stay within the
+// screen's sides.
+void GameUIView::FitScore() {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera || scoreSize_ <= 0.0f) return;
+    scoreText->characterSize = scoreSize_;
+    const float width = WorldSize(*scoreText).x;
+    const float room = camera->WorldRect().width * kScoreWidthShare;
+    if (width > room) scoreText->characterSize = scoreSize_ * room / width;
 }
 
 void GameUIView::StartBlink() {

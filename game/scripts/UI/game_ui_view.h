@@ -49,6 +49,7 @@ protected:
 
 private:
     void DrawScore();
+    void FitScore();
     engine::Vector3 HintPosition(engine::Vector3 over) const;
     void StartBlink();
     void StopBlink();
@@ -79,6 +80,7 @@ private:
     std::shared_ptr<Gifts::IGiftsListener> giftsListener;
 
     std::vector<engine::Ref<engine::SpriteRenderer>> enemyPrisonSprites_;
+    float scoreSize_ = 0.0f;  // the score's designed height, kept while it fits the screen's width
     engine::Tween textBlinkTween_;
     engine::Tween giftScoreIncreasingTween_;
     engine::Color savedColor_ = engine::Color(1.0f, 0.0f, 1.0f, 1.0f);  // magenta: nothing saved

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "QV.Core/Root/qv_context_root.h"
@@ -43,16 +44,19 @@ namespace fs = std::filesystem;
 using QV::Modules::Settings::testing::TempFolder;
 using namespace Scripts;
 
+// The song's title carries markup, which the screens show as it is written.
+const std::string kTitle = "beat <b>1";
+
 class MusicModeGoldens : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(zarvo::e2e::WriteSong(songs.path / "beat.wav", 4.0));
+        ASSERT_TRUE(zarvo::e2e::WriteSong(songs.path / (kTitle + ".wav"), 4.0));
         // The first start analyses the song and stores the analysis.
         Start();
         auto track = std::make_shared<MusicMode::TrackContainer>();
-        track->TrackId = MusicMode::MD5Hash("beat");  // as the view records it
-        track->Title = "beat";
-        track->FilePath = (songs.path / "beat.wav").string();
+        track->TrackId = MusicMode::MD5Hash(kTitle);  // as the view records it
+        track->Title = kTitle;
+        track->FilePath = (songs.path / (kTitle + ".wav")).string();
         Resolve<MusicMode::IMusicModeCommand>()->SaveTrack(track);
         Resolve<MusicMode::IMusicModeCommand>()->LoadTrack(track);
         for (int frame = 0; frame < 2000 && !SongReady(); ++frame) {
@@ -172,7 +176,11 @@ TEST_F(MusicModeGoldens, TheGameOverShowsTheTrackAndMatchesItsGoldenImage) {
     for (int frame = 0; frame < 600 && state->GameIsRunning(); ++frame) Step(1);
     ASSERT_FALSE(state->GameIsRunning()) << "the run outlasted its song";
     Step(60);
-    EXPECT_TRUE(world->FindObjectOfType<UI::GameOverMenuView>()->musicTrackHeader->ActiveSelf());
+    auto* menu = world->FindObjectOfType<UI::GameOverMenuView>();
+    EXPECT_TRUE(menu->musicTrackHeader->ActiveSelf());
+    std::string title;
+    for (const auto& segment : menu->bestScore->Layout()) title += segment.text;
+    EXPECT_EQ(title, kTitle);
     ExpectGolden("music_mode_game_over.png");
 }
 
