@@ -64,10 +64,11 @@ SDL_AUDIODRIVER=dummy "$zarvo" --headless --frames "$frames" --seed "$seed" --in
     --data-dir "$work/data" --screenshot "$first_minute:$work/first-minute.png" >"$work/output.txt" 2>&1 &
 game=$!
 
-# Memory is sampled every 20 ms. After the first minute: the first sample taken 50 ms or more
-# after the first minute's picture is saved (the only drawn frame, which also fills the drawing
-# caches). At the end: the highest sample of the last half second the game runs (its teardown
-# frees memory).
+# Memory is sampled every 20 ms. After the first minute: the highest sample from 50 ms to half a
+# second after the first minute's picture is saved (the only drawn frame, which also fills the
+# drawing caches). At the end: the highest sample of the last half second the game runs (its
+# teardown frees memory). Both are the highest of a window, so one late sample on a busy machine
+# does not decide the figure.
 marked=""
 samples=()
 times=()
@@ -87,8 +88,8 @@ last=""
 if [[ ${#samples[@]} -gt 0 ]]; then
     end=${times[-1]}
     for i in "${!samples[@]}"; do
-        if [[ -n "$marked" && -z "$baseline" && ${times[i]} -ge $((marked + 50000000)) ]]; then
-            baseline=${samples[i]}
+        if [[ -n "$marked" && ${times[i]} -ge $((marked + 50000000)) && ${times[i]} -le $((marked + window)) ]]; then
+            [[ -z "$baseline" || ${samples[i]} -gt $baseline ]] && baseline=${samples[i]}
         fi
         if [[ ${times[i]} -ge $((end - window)) ]]; then
             [[ -z "$last" || ${samples[i]} -gt $last ]] && last=${samples[i]}

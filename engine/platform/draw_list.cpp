@@ -114,7 +114,8 @@ bool DrawList::Same(const DrawCall& a, const DrawList& other, const DrawCall& b)
     if (std::memcmp(&a.color, &b.color, sizeof a.color) != 0 || std::memcmp(&a.area, &b.area, sizeof a.area) != 0) {
         return false;
     }
-    return std::memcmp(Vertices(a), other.Vertices(b), sizeof(SDL_Vertex) * a.vertexCount) == 0;
+    // A call without vertices has no vertex storage to compare (memcmp may not be given null).
+    return a.vertexCount == 0 || std::memcmp(Vertices(a), other.Vertices(b), sizeof(SDL_Vertex) * a.vertexCount) == 0;
 }
 
 void DrawList::ChangedAreas(const DrawList& previous, std::vector<SDL_Rect>& areas) const {

@@ -131,7 +131,7 @@ Container* resolvingContainer = nullptr;
 // Made while an Outer is being built, with a late step that needs that Outer.
 struct Helper : IHelper, Injectable {
     std::vector<std::string> order;
-    std::shared_ptr<IOuter> outer;
+    std::weak_ptr<IOuter> outer;  // the Outer holds this helper: a shared one would keep both alive
     void Inject(Injector& in) override {
         in.AfterResolution([this] {
             outer = resolvingContainer->Resolve<IOuter>();
@@ -152,13 +152,13 @@ TEST_F(ContainerTest, AfterResolutionStepsWaitUntilTheOutermostResolutionHasRetu
     container.Bind<IHelper>().To<Helper>().AsSingle();
     auto outer = container.Resolve<IOuter>();  // resolving Outer from the step at once would be circular
     auto* helper = dynamic_cast<Helper*>(container.Resolve<IHelper>().get());
-    EXPECT_EQ(helper->outer, outer);
+    EXPECT_EQ(helper->outer.lock(), outer);
     EXPECT_EQ(helper->order, (std::vector<std::string>{"post", "after"}));
 
     Helper plain;  // outside any resolution: at once, after the post-injection steps
     container.Inject(plain);
     EXPECT_EQ(plain.order, (std::vector<std::string>{"post", "after"}));
-    EXPECT_EQ(plain.outer, outer);
+    EXPECT_EQ(plain.outer.lock(), outer);
 }
 
 TEST_F(ContainerTest, ExtensionsKeepTheirOrder) {
