@@ -66,6 +66,7 @@ void from_json(const nlohmann::ordered_json& json, QVInteractiveThemeContainer& 
 }
 
 void from_json(const nlohmann::ordered_json& json, MusicModule& module) {
+    engine::PreloadClips(json, "Clip");
     ReadField(json, "_editingEnabled", module._editingEnabled);
     ReadField(json, "AudioMixer", module.AudioMixer);
     ReadField(json, "Volume", module.Volume);

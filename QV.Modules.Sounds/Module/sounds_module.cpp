@@ -45,6 +45,7 @@ void from_json(const nlohmann::ordered_json& json, SoundsGroupContainer& group) 
 }
 
 void from_json(const nlohmann::ordered_json& json, SoundsModule& module) {
+    engine::PreloadClips(json, "SoundClip");
     ReadField(json, "_editingEnabled", module._editingEnabled);
     ReadField(json, "DefaultSoundMixerGroup", module.DefaultSoundMixerGroup);
     ReadField(json, "SoundGroups", module.SoundGroups);

@@ -1,11 +1,14 @@
 #include "engine/audio/audio_clip.h"
 
 #include <algorithm>
+#include <atomic>
 #include <new>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "engine/audio/audio_file.h"
+#include "engine/audio/decoder_notes.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -17,21 +20,57 @@ AudioClip::AudioClip(std::string name, SampleBuffer samples, int channels, int f
       frequency_(frequency),
       frames_(static_cast<std::int64_t>(samples_.size() / static_cast<std::size_t>(channels))) {}
 
-std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& path, std::string& error) {
-    std::optional<DecodedAudio> audio;
+namespace {
+
+// Decodes with the given decoder, a failure to find the memory being a reason like any other.
+template <class Decoder>
+std::optional<DecodedAudio> Decode(const std::filesystem::path& path, std::string& error, Decoder decoder) {
     try {
-        audio = DecodeAudioFile(path.string(), error);
+        return decoder(path.string(), error, AudioLimits{});
     } catch (const std::bad_alloc&) {
         error = "not enough memory to decode it";
-        return nullptr;
+        return std::nullopt;
     }
+}
+
+std::shared_ptr<const AudioClip> MakeClip(const std::filesystem::path& path, std::optional<DecodedAudio>& audio) {
     if (!audio) return nullptr;
     if (audio->Truncated()) {
         Log::Warning("The audio file " + path.string() + " ends early: " + std::to_string(audio->frames) +
-                     " sample frames could be decoded" + (audio->readError.empty() ? "" : " (" + audio->readError + ")"));
+                     " sample frames could be decoded" +
+                     (audio->readError.empty() ? "" : " (" + audio->readError + ")"));
     }
     return std::make_shared<const AudioClip>(path.stem().string(), std::move(audio->samples), audio->channels,
                                              audio->sampleRate);
+}
+
+}  // namespace
+
+std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& path, std::string& error) {
+    std::optional<DecodedAudio> audio = Decode(path, error, DecodeAudioFile);
+    return MakeClip(path, audio);
+}
+
+std::vector<std::shared_ptr<const AudioClip>> AudioClip::LoadAll(std::span<const std::filesystem::path> paths,
+                                                                 std::vector<std::string>& errors) {
+    errors.assign(paths.size(), {});
+    std::vector<std::optional<DecodedAudio>> audio(paths.size());
+    {
+        const DecoderNotesMuted muted;
+        std::atomic<std::size_t> next{0};
+        const auto work = [&] {
+            for (std::size_t i; (i = next++) < paths.size();)
+                audio[i] = Decode(paths[i], errors[i], DecodeAudioFileWhileMuted);
+        };
+        const std::size_t count =
+            std::min<std::size_t>(paths.size(), std::max(1u, std::thread::hardware_concurrency()));
+        std::vector<std::jthread> workers;
+        for (std::size_t i = 0; i < count; ++i) workers.emplace_back(work);
+    }
+    // Warnings are logged after the mute so that they reach the terminal in order.
+    std::vector<std::shared_ptr<const AudioClip>> clips;
+    for (std::size_t i = 0; i < paths.size(); ++i) clips.push_back(MakeClip(paths[i], audio[i]));
+    return clips;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, std::span<const float> samples, int channels,

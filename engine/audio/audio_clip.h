@@ -21,6 +21,11 @@ public:
     // fit in memory; a stream that breaks off early gives the part decoded, with a logged warning.
     // The clip is named after the file's stem.
     static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& path, std::string& error);
+    // Load of every path, the files decoded side by side on worker threads (start-up decodes a dozen
+    // files that would otherwise each wait for the last): clip i, or nullptr with the reason in
+    // errors[i], is path i's. Returns once all are decoded.
+    static std::vector<std::shared_ptr<const AudioClip>> LoadAll(std::span<const std::filesystem::path> paths,
+                                                                 std::vector<std::string>& errors);
     // A clip over interleaved samples made in code; a partial last frame is dropped.
     static std::shared_ptr<const AudioClip> Create(std::string name, std::span<const float> samples, int channels,
                                                    int frequency);

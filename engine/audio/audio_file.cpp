@@ -89,6 +89,12 @@ struct MemoryFile {
 }  // namespace
 
 std::optional<DecodedAudio> DecodeAudioFile(const std::string& path, std::string& error, const AudioLimits& limits) {
+    const DecoderNotesMuted muted;
+    return DecodeAudioFileWhileMuted(path, error, limits);
+}
+
+std::optional<DecodedAudio> DecodeAudioFileWhileMuted(const std::string& path, std::string& error,
+                                                      const AudioLimits& limits) {
     std::error_code refused;
     FileDescriptor fd = OpenRegularFile(path, limits.maxFileBytes, refused);
     if (!fd) {
@@ -96,7 +102,6 @@ std::optional<DecodedAudio> DecodeAudioFile(const std::string& path, std::string
         return std::nullopt;
     }
     SF_INFO info{};
-    const DecoderNotesMuted muted;
     // The descriptor stays ours (SF_FALSE) and outlives the decoder.
     return Decode(File(sf_open_fd(fd.Get(), SFM_READ, &info, SF_FALSE)), info, error, limits);
 }

@@ -41,6 +41,10 @@ struct DecodedAudio {
 // read"), or passes a limit (a song is refused as soon as more than 30 minutes of it have decoded). Throws std::bad_alloc when the samples do not fit in memory.
 std::optional<DecodedAudio> DecodeAudioFile(const std::string& path, std::string& error,
                                             const AudioLimits& limits = {});
+// The same without muting the decoders' notes, for a caller that holds one DecoderNotesMuted over
+// several files decoding side by side (a second mute would wait for the first).
+std::optional<DecodedAudio> DecodeAudioFileWhileMuted(const std::string& path, std::string& error,
+                                                      const AudioLimits& limits = {});
 // The same for a file's bytes held in memory.
 std::optional<DecodedAudio> DecodeAudioBytes(std::span<const std::uint8_t> bytes, std::string& error,
                                              const AudioLimits& limits = {});

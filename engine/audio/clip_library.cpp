@@ -1,7 +1,9 @@
 #include "engine/audio/clip_library.h"
 
 #include <filesystem>
+#include <optional>
 #include <set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,30 +27,67 @@ std::set<std::string>& Reported() {
 
 const ProcessState kReportedState{[] { Reported().clear(); }};
 
+// The first of the files a name may stand for, or nothing.
+std::optional<std::filesystem::path> FindClipFile(const std::string& name) {
+    if (!IsPlainName(name)) return std::nullopt;
+    for (const char* folder : {"Sounds", "Music"}) {
+        for (const char* extension : {".ogg", ".wav"}) {
+            std::filesystem::path path = Resources::Root() / folder / (name + extension);
+            std::error_code missing;
+            if (std::filesystem::is_regular_file(path, missing)) return path;
+        }
+    }
+    return std::nullopt;
+}
+
+void CollectClipNames(const nlohmann::ordered_json& json, std::string_view key, std::vector<std::string>& names) {
+    if (json.is_object()) {
+        for (const auto& [member, value] : json.items()) {
+            if (member == key && value.is_string())
+                names.push_back(value.get<std::string>());
+            else
+                CollectClipNames(value, key, names);
+        }
+    } else if (json.is_array()) {
+        for (const auto& value : json) CollectClipNames(value, key, names);
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<const AudioClip> ClipLibrary::Load(const std::string& name) {
     if (name.empty()) return nullptr;
     if (auto clip = Resources::Load<const AudioClip>(name)) return clip;
-    if (IsPlainName(name)) {
-        for (const char* folder : {"Sounds", "Music"}) {
-            for (const char* extension : {".ogg", ".wav"}) {
-                const std::filesystem::path path = Resources::Root() / folder / (name + extension);
-                std::error_code missing;
-                if (!std::filesystem::is_regular_file(path, missing)) continue;
-                std::string error;
-                auto clip = AudioClip::Load(path, error);
-                if (!clip) {
-                    Log::Error("The clip '" + name + "' could not be read: " + error);
-                    return nullptr;
-                }
-                Register(name, clip);
-                return clip;
-            }
+    if (const auto path = FindClipFile(name)) {
+        std::string error;
+        auto clip = AudioClip::Load(*path, error);
+        if (!clip) {
+            Log::Error("The clip '" + name + "' could not be read: " + error);
+            return nullptr;
         }
+        Register(name, clip);
+        return clip;
     }
     if (Reported().insert(name).second) Log::Error("There is no audio clip '" + name + "' in the assets");
     return nullptr;
+}
+
+void ClipLibrary::Preload(std::span<const std::string> names) {
+    std::set<std::string> wanted;
+    std::vector<std::string> found;
+    std::vector<std::filesystem::path> paths;
+    for (const std::string& name : names) {
+        if (name.empty() || !wanted.insert(name).second || Resources::Load<const AudioClip>(name)) continue;
+        if (auto path = FindClipFile(name)) {
+            found.push_back(name);
+            paths.push_back(std::move(*path));
+        }
+    }
+    std::vector<std::string> errors;
+    const auto clips = AudioClip::LoadAll(paths, errors);
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        if (clips[i]) Register(found[i], clips[i]);
+    }
 }
 
 void ClipLibrary::Register(const std::string& name, std::shared_ptr<const AudioClip> clip) {
@@ -60,6 +99,12 @@ void ReadClip(const nlohmann::ordered_json& json, std::string_view key, std::sha
     const auto it = json.find(key);
     if (it == json.end()) return;
     clip = it->is_string() ? ClipLibrary::Load(it->get<std::string>()) : nullptr;
+}
+
+void PreloadClips(const nlohmann::ordered_json& json, std::string_view key) {
+    std::vector<std::string> names;
+    CollectClipNames(json, key, names);
+    ClipLibrary::Preload(names);
 }
 
 }  // namespace engine

@@ -39,6 +39,23 @@ protected:
         return path;
     }
 
+    // Two seconds of tone as MP3 with bytes flipped all through it: the decoder complains of every frame.
+    fs::path WriteDamagedMp3() const {
+        std::vector<float> tone(2 * 44100 * 2);
+        for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = 0.3f * std::sin(static_cast<float>(i) * 0.05f);
+        std::string error;
+        const fs::path path = dir / "damaged.mp3";
+        EXPECT_TRUE(WriteAudioFile(path.string(), tone, 2, 44100, engine::AudioFileFormat::Mp3, error)) << error;
+        std::string bytes;
+        {
+            std::ifstream in(path, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        for (std::size_t at = 2000; at < bytes.size(); at += 997) bytes[at] = static_cast<char>(~bytes[at]);
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
     fs::path dir;
 };
 
@@ -143,24 +160,40 @@ private:
 };
 
 TEST_F(AudioClipFiles, TheMp3DecodersNotesOnADamagedFileStayOffTheTerminal) {
-    std::vector<float> tone(2 * 44100 * 2);
-    for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = 0.3f * std::sin(static_cast<float>(i) * 0.05f);
+    const fs::path path = WriteDamagedMp3();
     std::string error;
-    const fs::path path = dir / "damaged.mp3";
-    ASSERT_TRUE(WriteAudioFile(path.string(), tone, 2, 44100, engine::AudioFileFormat::Mp3, error)) << error;
-    std::string bytes;
-    {
-        std::ifstream in(path, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    for (std::size_t at = 2000; at < bytes.size(); at += 997) bytes[at] = static_cast<char>(~bytes[at]);
-    std::ofstream(path, std::ios::binary) << bytes;
 
     const StderrCapture captured;
     std::fputs("before\n", stderr);
     EXPECT_TRUE(AudioClip::Load(path, error)) << error;  // what can be decoded of it
     std::fputs("after\n", stderr);
     EXPECT_EQ(captured.Text(), "before\nafter\n");
+}
+
+TEST_F(AudioClipFiles, LoadingManyAtOnceGivesWhatLoadingEachGivesAndKeepsTheTerminalQuiet) {
+    std::ofstream(dir / "text.wav") << "not audio at all, just some words in a file";
+    const std::vector<fs::path> paths = {WriteWav("mono.wav", {0.5f, -0.5f, 0.25f}, 1),
+                                         dir / "text.wav",
+                                         WriteDamagedMp3(),
+                                         dir / "missing.wav",
+                                         WriteWav("stereo.wav", {0.1f, 0.2f, 0.3f, 0.4f}, 2)};
+    const StderrCapture captured;
+    std::vector<std::string> errors;
+    const auto clips = AudioClip::LoadAll(paths, errors);
+    EXPECT_EQ(captured.Text(), "");
+    ASSERT_EQ(clips.size(), paths.size());
+    ASSERT_EQ(errors.size(), paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        SCOPED_TRACE(paths[i].filename().string());
+        std::string error;
+        const auto alone = AudioClip::Load(paths[i], error);
+        EXPECT_EQ(errors[i], error);
+        ASSERT_EQ(clips[i] == nullptr, alone == nullptr);
+        if (!alone) continue;
+        EXPECT_EQ(clips[i]->Name(), alone->Name());
+        EXPECT_EQ(clips[i]->Channels(), alone->Channels());
+        EXPECT_TRUE(std::ranges::equal(clips[i]->Data(), alone->Data()));
+    }
 }
 
 TEST(AudioClip, GetDataIsZeroOutsideTheClip) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/capturing_log_sink.h"
+#include "engine/resources/resources.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,24 @@ TEST(ClipLibrary, NamesResolveToTheGamesClipsOnceAndNothingElseLeavesTheFolders)
     EXPECT_EQ(clip, made);
     EXPECT_EQ(none, nullptr);
     EXPECT_EQ(untouched, made);
+}
+
+TEST(ClipLibrary, PreloadingDecodesEveryNamedClipAheadAndLeavesTheMissingOnesToLoad) {
+    ScopedLogCapture log;
+    const nlohmann::ordered_json json = {
+        {"Playlists", {{{"Tracks", {{{"Clip", "day_2"}}, {{"Clip", "night_1"}}, {{"Clip", "day_2"}}}}}}},
+        {"Clip", "enemy_grow"},
+        {"Other", {{"Clip", "never_made"}, {"Name", "night_2"}}}};
+    PreloadClips(json, "Clip");
+    for (const char* name : {"day_2", "night_1", "enemy_grow"}) {
+        const auto ready = Resources::Load<const AudioClip>(name);
+        ASSERT_NE(ready, nullptr) << name << " was not preloaded";
+        EXPECT_EQ(ClipLibrary::Load(name), ready) << name;
+    }
+    EXPECT_EQ(Resources::Load<const AudioClip>("night_2"), nullptr) << "only members under the key name clips";
+    EXPECT_TRUE(log->Entries().empty()) << "a missing name is for Load to report";
+    EXPECT_EQ(ClipLibrary::Load("never_made"), nullptr);
+    EXPECT_EQ(log->Entries().size(), 1u);
 }
 
 }  // namespace
