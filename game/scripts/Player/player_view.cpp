@@ -6,7 +6,6 @@
 #include "QV.Modules.Settings/Controller/i_settings_command.h"
 #include "QV.Modules.UI/Controller/ui_interfaces.h"
 #include "engine/input/input.h"
-#include "engine/physics/rigidbody_2d.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
 #include "game/scripts/Data/game_settings_data.h"
@@ -52,6 +51,7 @@ void PlayerView::LoadDefaults() {
     if (PlayerTrail) defaultTrailAlphaKeys = PlayerTrail->colorGradient.AlphaKeys();
     playerData->SetPlayerPosition(GetTransform().Position());
     defaultPosition = GetTransform().Position().XY();
+    body_ = GetSceneObject().GetComponent<engine::Rigidbody2D>();
     if (PlayerBackgroundParticles && !PlayerBackgroundParticles->settings.manipulators.empty()) {
         defaultManipulatorStrength = PlayerBackgroundParticles->settings.manipulators.front().strength;
     }
@@ -92,10 +92,9 @@ void PlayerView::OnUpdate() {
 
 void PlayerView::HoldBody() {
     // What a hit left of motion would carry the player off the field once no finger holds it.
-    if (auto* body = GetSceneObject().GetComponent<engine::Rigidbody2D>()) {
-        body->SetVelocity(engine::Vector2::Zero());
-        body->SetAngularVelocity(0.0f);
-    }
+    if (!body_) return;
+    body_->SetVelocity(engine::Vector2::Zero());
+    body_->SetAngularVelocity(0.0f);
 }
 
 void PlayerView::ApplyPressure() {

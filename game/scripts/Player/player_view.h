@@ -17,6 +17,7 @@
 
 #include "QV.Core/Views/qv_view.h"
 #include "engine/core/vector.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/render/gradient.h"
 #include "engine/render/particle_component.h"
 #include "engine/render/sprite_renderer.h"
@@ -115,6 +116,7 @@ private:
     engine::Vector2 defaultPosition;
     bool isTouchedPlayer = false;
     engine::Tween catchUp;
+    engine::Ref<engine::Rigidbody2D> body_;
 };
 
 }  // namespace MX::Scripts::Player
