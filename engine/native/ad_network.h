@@ -43,6 +43,9 @@ public:
     virtual void ShowBanner(const std::string& position) = 0;
     virtual void HideBanner() = 0;
     virtual void DestroyBanner() = 0;
+    // Opens the network's integration test screen, a developer aid that shows each ad kind on
+    // demand; the words those ads report stay on that screen and reach no listener.
+    virtual void ShowTestScreen() = 0;
 };
 
 }  // namespace engine::native

@@ -43,7 +43,7 @@ void BuildMain(const SceneOptions& options) {
     root->initializationScript = QV::Core::QVScriptAsset(kInitializationScript);
     RegisterPlayfieldTemplates(engine::World::Current().Templates());
     BuildPlayfield();
-    BuildScreens();
+    BuildScreens(options.debug);
     BuildMusicModeScreens();
 }
 

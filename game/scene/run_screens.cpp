@@ -45,6 +45,8 @@ constexpr engine::Color kInk{0.09f, 0.09f, 0.11f, 1.0f};
 constexpr engine::Vector2 kWideButton{640.0f, 170.0f};
 constexpr engine::Vector2 kSmallButton{380.0f, 130.0f};
 constexpr int kSmallButtonFont = 48;
+constexpr engine::Vector2 kGameServicesButton{410.0f, 120.0f};
+constexpr int kGameServicesFont = 44;  // "Achievements" fits its button with a margin
 constexpr int kPopUpTitleFont = 68;
 // The share layout's particles draw only through the share camera.
 constexpr int kShareLayer = Scripts::Constants::Layers::Integer::Water;
@@ -259,7 +261,11 @@ QVToggle& AddThemeSwitch(engine::Transform& parent, engine::SceneObject& menu) {
     const char* terms[] = {"Settings/Night", "Settings/Day", "Settings/Auto"};
     for (int i = 0; i < 3; ++i) {
         engine::RectTransform& element = AddElement(row.GetTransform(), terms[i], {-280.0f + 280.0f * i, 0.0f}, {270.0f, 110.0f});
-        AddLabel(element.GetTransform(), "Label", terms[i], 52, {0.0f, 0.0f}, {270.0f, 110.0f}).bold = true;
+        engine::Label& label = AddLabel(element.GetTransform(), "Label", terms[i], 52, {0.0f, 0.0f}, {270.0f, 110.0f});
+        label.bold = true;
+        // The label fills its element and takes the tap that selects it (the toggle finds the
+        // element from what the pointer hit); an element without a hit target is never tapped.
+        label.raycastTarget = true;
         toggle->ToggleElements.push_back({&element});
     }
     toggle->OnCustomSwitchEvent.Calls.push_back(
@@ -280,7 +286,23 @@ void AddLanguageButton(engine::Transform& parent, const char* language, const ch
     label.color = kInk;
 }
 
-void BuildSettingsMenu() {
+// The game service's screens: the leaderboards through the service's designer action, the
+// achievements through the menu.
+engine::SceneObject& AddGameServicesRow(engine::Transform& parent, const std::string& name, engine::SceneObject& menu) {
+    engine::RectTransform& row = AddElement(parent, name, {0.0f, -560.0f}, {840.0f, 130.0f});
+    auto& leaderboards = AddModuleActionButton(row.GetTransform(), "Leaderboards", "Settings/Leaderboards", kGlass,
+                                               {-215.0f, 0.0f}, kGameServicesButton,
+                                               "QV.Modules.GameCenter.GameCenterModuleEvents, QV.Modules.GameCenter",
+                                               "Show Leaderboards");
+    leaderboards.SetNormalColor(kGlass);
+    ButtonLabel(leaderboards).fontSize = kGameServicesFont;
+    ButtonLabel(Button(row.GetTransform(), "Achievements", "Settings/Achievements", kGlass, {215.0f, 0.0f}, kGameServicesButton,
+                       menu, Views::SettingsMenuView::kFullTypeName, "ShowAchievements"))
+        .fontSize = kGameServicesFont;
+    return row.GetSceneObject();
+}
+
+void BuildSettingsMenu(bool developerControls) {
     engine::SceneObject& menu = MakeMenuObject("Settings Menu", 5.0f);
     engine::Transform& content = MenuContent(menu);
     auto* view = menu.AddComponent<Views::SettingsMenuView>();
@@ -290,12 +312,27 @@ void BuildSettingsMenu() {
     engine::Label& title = AddLabel(content, "Title", "Settings/Title", 110, {0.0f, 720.0f}, {1000.0f, 170.0f});
     title.bold = true;
     colors->TextsWithPlayerColor.push_back(&title);
+    // The hidden control: the title itself, without a look of its own, visits the maker's page.
+    auto& maker = Button(content, "Maker Page", "", {1.0f, 1.0f, 1.0f, 0.0f}, {0.0f, 720.0f}, {1000.0f, 170.0f}, menu,
+                         Views::SettingsMenuView::kFullTypeName, "Morlith");
+    maker.Transition = QV::Components::UI::QVButtonTransitions::None;
     view->themeToggle = &AddThemeSwitch(content, menu);
     view->musicToggle = &AddSwitch(content, "Music", "Settings/Music", 120.0f, menu, "SwitchMusicState");
     view->soundsToggle = &AddSwitch(content, "Sound", "Settings/Sound", -40.0f, menu, "SwitchSoundsState");
     AddLabel(content, "Language Label", "Settings/Language", 64, {0.0f, -190.0f}, {900.0f, 110.0f}).color = kMuted;
     AddLanguageButton(content, "English", "English", -200.0f);
     AddLanguageButton(content, "Deutsch", "Deutsch", 200.0f);
+    // Each phone shows its own row; elsewhere the rows stay as built: the desktop's local service
+    // answers as the first phone's service does, so that row shows there.
+    view->androidObjects.push_back(&AddGameServicesRow(content, "Android Game Services", menu));
+    engine::SceneObject& iOSRow = AddGameServicesRow(content, "iOS Game Services", menu);
+    iOSRow.SetActive(false);
+    view->iOSObjects.push_back(&iOSRow);
+    if (developerControls) {
+        ButtonLabel(Button(content, "Test Ads", "Settings/TestAds", kGlass, {0.0f, -740.0f}, kGameServicesButton, menu,
+                           Views::SettingsMenuView::kFullTypeName, "TestAds"))
+            .fontSize = kGameServicesFont;
+    }
 }
 
 // A quiet answer under a pop-up's main button, in the style of the revive offer's "no": it
@@ -364,10 +401,10 @@ void AddRunScreenEntries(QV::Modules::UI::UIModule& module) {
                      PopUpEntry("MessagePopUp", Views::MessagePopUpView::kFullTypeName)};
 }
 
-void BuildRunScreens() {
+void BuildRunScreens(bool developerControls) {
     BuildGameOverMenu();
     BuildGiftMenu();
-    BuildSettingsMenu();
+    BuildSettingsMenu(developerControls);
     BuildPopUps();
 }
 

@@ -109,10 +109,10 @@ void BuildReviveMenu() {
 
 }  // namespace
 
-void BuildScreens() {
+void BuildScreens(bool developerControls) {
     RegisterUIModule();
     BuildGameMenu();
-    BuildRunScreens();
+    BuildRunScreens(developerControls);
     BuildReviveMenu();
 }
 

@@ -5,6 +5,7 @@
 
 namespace MX::Scene {
 
-void BuildScreens();
+// `developerControls` (the debug run) adds the developers' aids to the screens.
+void BuildScreens(bool developerControls);
 
 }  // namespace MX::Scene

@@ -112,25 +112,48 @@ engine::Label& Localized(engine::Label& label, const std::string& term) {
     return label;
 }
 
-QV::Components::UI::QVButton& AddButton(engine::Transform& parent, const std::string& name, const std::string& term,
-                                        engine::Color color, engine::Vector2 position, engine::Vector2 size,
-                                        engine::SceneObject& target, const std::string& type,
-                                        const std::string& method) {
+namespace {
+
+QV::Components::UI::QVButton& ButtonWith(engine::Transform& parent, const std::string& name, const std::string& term,
+                                         engine::Color color, engine::Vector2 position, engine::Vector2 size,
+                                         QV::Components::UI::QVButtonCustomEvent click) {
     using namespace QV::Components::UI;
     engine::RectTransform& rect = AddPanel(parent, name, "RoundedBox", color, position, size);
     AddLabel(rect.GetTransform(), "Label", term, 60, {0.0f, 0.0f}, size, "").bold = true;
     auto* button = rect.GetSceneObject().AddComponent<QVButton>();
     button->Transition = QVButtonTransitions::ColorTint;
-    QVButtonCustomEvent click;
     click.EventFireType = QVButtonEventFireTypes::OnButtonClick;
+    button->Events.push_back(std::move(click));
+    return *button;
+}
+
+}  // namespace
+
+QV::Components::UI::QVButton& AddButton(engine::Transform& parent, const std::string& name, const std::string& term,
+                                        engine::Color color, engine::Vector2 position, engine::Vector2 size,
+                                        engine::SceneObject& target, const std::string& type,
+                                        const std::string& method) {
+    using namespace QV::Components::UI;
+    QVButtonCustomEvent click;
     click.EventType = QVEventTypes::Engine;
     PersistentCall call;
     call.Target = &target;
     call.Type = type;
     call.Method = method;
     click.EngineEvent.Calls.push_back(std::move(call));
-    button->Events.push_back(std::move(click));
-    return *button;
+    return ButtonWith(parent, name, term, color, position, size, std::move(click));
+}
+
+QV::Components::UI::QVButton& AddModuleActionButton(engine::Transform& parent, const std::string& name,
+                                                    const std::string& term, engine::Color color,
+                                                    engine::Vector2 position, engine::Vector2 size,
+                                                    const std::string& module, const std::string& action) {
+    using namespace QV::Components::UI;
+    QVButtonCustomEvent click;
+    click.EventType = QVEventTypes::QuvaneFramework;
+    click.QVFrameworkEvent.Module = module;
+    click.QVFrameworkEvent.Action = action;
+    return ButtonWith(parent, name, term, color, position, size, std::move(click));
 }
 
 QV::Modules::UI::MenuContainer MenuEntry(const char* name, const char* viewClass, float showTime, float hideTime) {

@@ -50,6 +50,12 @@ QV::Components::UI::QVButton& AddButton(engine::Transform& parent, const std::st
                                         engine::Color color, engine::Vector2 position, engine::Vector2 size,
                                         engine::SceneObject& target, const std::string& type,
                                         const std::string& method);
+// The same button running a framework module action: `action` of the `module` events class
+// (its full name with its module, "Type.Name, Module.Name"; checked at start-up).
+QV::Components::UI::QVButton& AddModuleActionButton(engine::Transform& parent, const std::string& name,
+                                                    const std::string& term, engine::Color color,
+                                                    engine::Vector2 position, engine::Vector2 size,
+                                                    const std::string& module, const std::string& action);
 
 // World particles over a point of the menu's canvas (at the design size), on `layer`, with
 // their own random generator: the menu's cameras look at its centre.

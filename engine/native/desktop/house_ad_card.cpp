@@ -18,6 +18,7 @@ const Color kGold{1.0f, 0.8f, 0.3f, 1.0f};
 const Color kText{0.93f, 0.95f, 1.0f, 1.0f};
 const Color kMuted{0.6f, 0.65f, 0.8f, 1.0f};
 constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr float kBannerHeight = 120.0f;
 
 // The game's own picture: the dodging player, the bouncing enemy and its trail of echoes.
 void AddArt(Transform& card) {
@@ -83,6 +84,20 @@ void HouseAdCard::Finish(bool watchedToEnd) {
     report_(AdWords::kAudioFinished);
     report_(AdWords::kHide);
     World::Current().Destroy(GetSceneObject());
+}
+
+SceneObject& MakeHouseBanner(bool top) {
+    SceneObject& root = MakeOverlay("[HOUSE BANNER]", kServiceOverlayOrder - 1);
+    const Vector2 anchor{0.5f, top ? 1.0f : 0.0f};
+    const float y = top ? -kBannerHeight / 2 : kBannerHeight / 2;
+    Transform& strip =
+        AddPanel(root.GetTransform(), "Strip", "", Color{0.08f, 0.09f, 0.18f, 0.94f}, anchor, {0.0f, y}, {1080.0f, kBannerHeight})
+            .GetTransform();
+    AddPanel(strip, "Accent", "", kPlayer, Vector2{0.5f, top ? 0.0f : 1.0f}, {0.0f, 0.0f}, {1080.0f, 6.0f});
+    AddPanel(strip, "Dot", "Circle", kEnemy, Vector2{0.0f, 0.5f}, {70.0f, 0.0f}, {56.0f, 56.0f});
+    AddText(strip, "Text", "ZARVO  \xC2\xB7  How long can you outlast the bounce?", 38, kText, Vector2{0.5f, 0.5f},
+            {40.0f, 0.0f}, {960.0f, 100.0f});
+    return root;
 }
 
 void HouseAdCard::ShowRemaining() {

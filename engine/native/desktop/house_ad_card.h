@@ -4,13 +4,14 @@
 // "audio_starting" when it opens; on closing, for a rewarded ad
 // "incentivized_result_complete" (watched to the end) or "incentivized_result_incomplete"
 // (closed early), then "audio_finished" and "hide". The close control and the back key close
-// it early. Once closed it destroys its object.
+// it early. Once closed it destroys its object. The house banner is a thin strip of our own.
 
 #include <functional>
 #include <string>
 
 #include "engine/native/ad_network.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
 
 namespace engine::native {
@@ -41,5 +42,8 @@ private:
     bool closed_ = false;
     Label* countdown_ = nullptr;
 };
+
+// A new overlay with the banner strip across the screen's top or bottom edge.
+SceneObject& MakeHouseBanner(bool top);
 
 }  // namespace engine::native

@@ -2,7 +2,7 @@
 // The desktop's ad network: no network at all, only our own house ads. Once started, an
 // interstitial, video or rewarded ad is always ready while no card is up, and shows as the
 // house-ad card; the banner is a thin strip of our own at the top or bottom of the screen.
-// The publisher key is not used (and never logged).
+// The publisher key is not used (and never logged). Its test screen shows each kind on demand.
 
 #include <map>
 #include <string>
@@ -25,6 +25,8 @@ public:
     void ShowBanner(const std::string& position) override;
     void HideBanner() override;
     void DestroyBanner() override;
+    // Opens HouseAdTestScreen, which shows its own cards and banner.
+    void ShowTestScreen() override;
 
     HouseAdCard* ShownCard() const { return card_.Get(); }
 

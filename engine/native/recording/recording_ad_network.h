@@ -24,6 +24,7 @@ public:
     void ShowBanner(const std::string& position) override { Note("ShowBanner", position); }
     void HideBanner() override { Note("HideBanner"); }
     void DestroyBanner() override { Note("DestroyBanner"); }
+    void ShowTestScreen() override { Note("ShowTestScreen"); }
 
     void SetAvailable(AdKind kind, bool available) { available_[kind] = available; }
     // Reports a word to the kind's listener, as the network would; false without a listener.

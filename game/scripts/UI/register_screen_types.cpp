@@ -52,6 +52,8 @@ void RegisterScreenTypes(engine::TypeRegistry& registry) {
     methods.Register<SettingsMenuView, bool>(SettingsMenuView::kFullTypeName, "SwitchSoundsState",
                                              &SettingsMenuView::SwitchSoundsState);
     methods.Register<SettingsMenuView>(SettingsMenuView::kFullTypeName, "Morlith", &SettingsMenuView::Morlith);
+    methods.Register<SettingsMenuView>(SettingsMenuView::kFullTypeName, "ShowAchievements", &SettingsMenuView::ShowAchievements);
+    methods.Register<SettingsMenuView>(SettingsMenuView::kFullTypeName, "TestAds", &SettingsMenuView::TestAds);
     methods.Register<PopUpsMenuView>(PopUpsMenuView::kFullTypeName, "RateUs", &PopUpsMenuView::RateUs);
     methods.Register<ExitDialogPopUpView>(ExitDialogPopUpView::kFullTypeName, "Exit", &ExitDialogPopUpView::Exit);
     methods.Register<MessagePopUpView>(MessagePopUpView::kFullTypeName, "Ok", &MessagePopUpView::Ok);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "QV.Core/Root/qv_context_root.h"
+#include "engine/core/application.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
@@ -31,19 +32,25 @@ namespace MX::Scene {
 // The Main scene, headless and seeded, with its screens drawn at 1080x1920.
 class MainSceneScreens : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { Load(engine::RuntimePlatform::LinuxPlayer); }
+    void TearDown() override { world.reset(); }
+    // Starts the scene anew on that platform (the platform only takes effect in a new world).
+    void Load(engine::RuntimePlatform platform) {
+        world.reset();
         engine::Random::InitState(7);
         display = engine::Display::Open({true});
         world = std::make_unique<engine::World>();
+        engine::Application::SetPlatform(platform);
         world->Service<engine::RenderSystem>().SetGraphics(&display->GetGraphics());
-        RegisterScenes(world->Scenes(), SceneOptions{});
+        RegisterScenes(world->Scenes(), Options());
         world->Scenes().LoadScene(kMainScene);
         Step(1);
         // The night theme whatever the clock says, so the pictures do not follow the time of day.
         Resolve<Scripts::Themes::IThemesCommand>()->SwitchBackgroundColor(false, false);
         Step(30);
     }
-    void TearDown() override { world.reset(); }
+    // How the scene is built (a debug run adds the developers' aids).
+    virtual SceneOptions Options() const { return {}; }
 
     template <typename T>
     std::shared_ptr<T> Resolve() {
@@ -81,16 +88,19 @@ protected:
     void Tap(const std::string& text) {
         for (engine::Label* label : world->FindObjectsOfType<engine::Label>()) {
             if (label->Text() != text) continue;
-            const engine::RectTransform& rect = *label->GetRectTransform();
-            const engine::Vector2 at = rect.RootCanvas()->CanvasToScreenPoint(rect.ToCanvasPoint({0.0f, 0.0f}));
-            for (auto phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
-                engine::Input::BeginFrame();
-                engine::Input::ReportTouch(1, phase, at);
-                world->Step(1.0f / 60.0f);
-            }
+            TapOn(*label->GetRectTransform());
             return;
         }
         ADD_FAILURE() << "nothing shows " << text;
+    }
+    // A finger down and up on the centre of the element.
+    void TapOn(const engine::RectTransform& rect) {
+        const engine::Vector2 at = rect.RootCanvas()->CanvasToScreenPoint(rect.ToCanvasPoint({0.0f, 0.0f}));
+        for (auto phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
+            engine::Input::BeginFrame();
+            engine::Input::ReportTouch(1, phase, at);
+            world->Step(1.0f / 60.0f);
+        }
     }
     void ExpectGolden(const std::string& name) {
         const auto shot = std::filesystem::temp_directory_path() / ("zarvo_" + name);

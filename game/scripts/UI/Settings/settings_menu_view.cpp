@@ -103,6 +103,12 @@ void SettingsMenuView::Morlith() {
     engine::native::NativeServices::Current().Share().OpenLink(MakerPageURL);
 }
 
+void SettingsMenuView::ShowAchievements() {
+    if (gameCenterCommand) gameCenterCommand->ShowAchievements();
+}
+
+void SettingsMenuView::TestAds() { engine::native::NativeServices::Current().AdNetwork().ShowTestScreen(); }
+
 void SettingsMenuView::PlayThemePlaylist() {
     musicCommand->Play(themesData->IsDay() ? gameSettings->DayPlaylist : gameSettings->NightPlaylist);
 }

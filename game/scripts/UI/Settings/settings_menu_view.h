@@ -1,6 +1,7 @@
 #pragma once
 // The settings menu: the theme switch (0 night, 1 day, 2 automatic), the music and sound
-// switches, the platform-only objects and a hidden control that visits the maker's page. As it
+// switches, the platform-only objects (the game service's screens), a hidden control that
+// visits the maker's page and, for developers, the ad network's test screen. As it
 // initializes with the menus, it also applies the stored language, theme, sound and music at
 // start-up (the first run turns sound and music on with the automatic theme).
 
@@ -42,7 +43,11 @@ public:
     void SwitchTheme(int index);
     void SwitchMusicState(bool isOn);
     void SwitchSoundsState(bool isOn);
+    // Awards the maker's achievement (once) and opens the maker's page.
     void Morlith();
+    void ShowAchievements();
+    // Opens the ad network's integration test screen (a developer aid).
+    void TestAds();
 
     void Inject(engine::Injector& in) override;
 
