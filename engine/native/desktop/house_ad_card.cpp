@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/time.h"
-#include "engine/input/input.h"
 #include "engine/native/desktop/overlay_ui.h"
 #include "engine/scene/world.h"
 
@@ -63,7 +62,7 @@ HouseAdCard& HouseAdCard::Open(AdKind kind, Report report, float seconds) {
 
 void HouseAdCard::Update() {
     if (closed_) return;
-    if (Input::GetKeyDown(KeyCode::Escape)) {
+    if (BackPressed()) {
         Close();
         return;
     }

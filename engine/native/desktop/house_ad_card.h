@@ -10,13 +10,13 @@
 #include <string>
 
 #include "engine/native/ad_network.h"
-#include "engine/scene/component.h"
+#include "engine/native/native_screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
 
 namespace engine::native {
 
-class HouseAdCard final : public Component {
+class HouseAdCard final : public NativeScreen {
 public:
     using Report = std::function<void(const std::string& word)>;
 

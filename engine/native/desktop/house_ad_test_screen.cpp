@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/input/input.h"
 #include "engine/native/desktop/overlay_ui.h"
 #include "engine/scene/world.h"
 
@@ -82,7 +81,7 @@ void HouseAdTestScreen::Close() {
 
 void HouseAdTestScreen::Update() {
     // A card still up this frame took the back key for itself.
-    if (!card_ && Input::GetKeyDown(KeyCode::Escape)) Close();
+    if (!card_ && BackPressed()) Close();
 }
 
 void HouseAdTestScreen::Hear(const std::string& word) {

@@ -9,13 +9,13 @@
 
 #include "engine/native/ad_network.h"
 #include "engine/native/desktop/house_ad_card.h"
-#include "engine/scene/component.h"
+#include "engine/native/native_screen.h"
 #include "engine/scene/object.h"
 #include "engine/ui/label.h"
 
 namespace engine::native {
 
-class HouseAdTestScreen final : public Component {
+class HouseAdTestScreen final : public NativeScreen {
 public:
     // Replaces a test screen already open.
     static HouseAdTestScreen& Open();

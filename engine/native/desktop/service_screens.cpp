@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/core/time.h"
-#include "engine/input/input.h"
 #include "engine/native/desktop/overlay_ui.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
@@ -88,7 +87,7 @@ ServicesListScreen& ServicesListScreen::Open(ServiceScreen screen, const Service
 }
 
 void ServicesListScreen::Update() {
-    if (Input::GetKeyDown(KeyCode::Escape)) Close();
+    if (BackPressed()) Close();
 }
 
 void ServicesListScreen::Close() { World::Current().Destroy(GetSceneObject()); }

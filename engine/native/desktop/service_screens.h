@@ -6,11 +6,12 @@
 #include <string>
 
 #include "engine/native/desktop/local_game_services.h"
+#include "engine/native/native_screen.h"
 #include "engine/scene/component.h"
 
 namespace engine::native {
 
-class ServicesListScreen final : public Component {
+class ServicesListScreen final : public NativeScreen {
 public:
     // Replaces a list already open.
     static ServicesListScreen& Open(ServiceScreen screen, const ServiceRows& rows);

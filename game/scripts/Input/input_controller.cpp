@@ -4,6 +4,7 @@
 
 #include "engine/core/application.h"
 #include "engine/input/input.h"
+#include "engine/native/native_screen.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
@@ -16,7 +17,8 @@ InputController::InputController(std::shared_ptr<QV::Modules::UI::IUIData> uiDat
     : uiData_(std::move(uiData)), gameSettings_(std::move(gameSettings)) {}
 
 void InputController::Tick() {
-    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) onBack_.Emit();
+    // A service's screen over the game answers the back key itself.
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape) && !engine::native::NativeScreen::AnyOpen()) onBack_.Emit();
     if (!GameMenuIsTheOnlyMenu()) return;
     if (engine::Application::IsEditor() || !engine::Application::IsMobilePlatform()) {
         ReadDesktopInput();

@@ -58,6 +58,7 @@ TEST_F(HouseAdTest, ClosingEarlyLeavesTheRewardIncompleteAndCloseTwiceChangesNot
     world.Step(0.1f);
     Input::ReportKey(KeyCode::Escape, false);
     Input::BeginFrame();
+    world.Step(0.1f);  // the card closes on the key's release
     EXPECT_EQ(heard[AdKind::Rewarded].size(), 10u);
     EXPECT_EQ(heard[AdKind::Rewarded][7], "incentivized_result_incomplete");
 }

@@ -37,6 +37,7 @@ struct HouseAdTestScreenTest : ::testing::Test {
         Input::ReportKey(KeyCode::Escape, false);
         Input::BeginFrame();
         world.Step(0.1f);
+        Input::BeginFrame();
     }
 };
 

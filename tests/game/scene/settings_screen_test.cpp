@@ -20,8 +20,10 @@ namespace {
 
 class SettingsScreen : public MainSceneScreens {
 protected:
+    // Over the menu below, as the game-over menu opens it.
     void ShowSettings() {
-        Resolve<QV::Modules::UI::IUICommand>()->ShowMenu(Resolve<Scripts::Data::GameSettingsData>()->SettingsMenu, false);
+        Resolve<QV::Modules::UI::IUICommand>()->ShowAdditiveMenu(Resolve<Scripts::Data::GameSettingsData>()->SettingsMenu,
+                                                                 false);
         Step(60);
     }
     Scripts::UI::SettingsMenuView& Settings() { return *world->FindObjectOfType<Scripts::UI::SettingsMenuView>(true); }
@@ -82,6 +84,7 @@ TEST_F(SettingsScreen, TheTitleAwardsTheMakersAchievementAndOpensTheMakersPage) 
 }
 
 TEST_F(SettingsScreen, TheGameServiceButtonsOpenTheLeaderboardsAndTheAchievements) {
+    auto ui = Resolve<QV::Modules::UI::IUIData>();
     ShowSettings();
     ASSERT_NE(Control("Android Game Services"), nullptr);
     EXPECT_TRUE(Control("Android Game Services")->ActiveInHierarchy()) << "the desktop's service answers as the first phone's";
@@ -92,8 +95,9 @@ TEST_F(SettingsScreen, TheGameServiceButtonsOpenTheLeaderboardsAndTheAchievement
         Step(2);
         EXPECT_EQ(OpenServiceScreen(), screen);
         Back();
-        Step(2);
+        Step(30);
         EXPECT_EQ(OpenServiceScreen(), "");
+        EXPECT_EQ(ui->ShownMenusCount(), 2) << "the back key closes the list only";
     }
 }
 
