@@ -36,7 +36,7 @@ HouseAdTestScreen& HouseAdTestScreen::Open() {
     Transform& shade =
         AddPanel(root.GetTransform(), "Shade", "", Color{0.02f, 0.03f, 0.07f, 0.9f}, kCentre, {0.0f, 0.0f}, {1080.0f, 1920.0f})
             .GetTransform();
-    Transform& panel = AddPanel(shade, "Panel", "", kPanel, kCentre, {0.0f, 0.0f}, {900.0f, 1240.0f}).GetTransform();
+    Transform& panel = AddPanel(shade, "Panel", "", kPanel, kCentre, {0.0f, 0.0f}, {900.0f, 1400.0f}).GetTransform();
     AddPanel(panel, "Accent", "", kGold, kTop, {0.0f, -4.0f}, {900.0f, 8.0f});
     AddText(panel, "Title", "Ad Test", 80, kGold, kTop, {0.0f, -110.0f}, {860.0f, 110.0f}).bold = true;
     AddText(panel, "Hint", "House ads on demand; no reward is given", 40, kMuted, kTop, {0.0f, -190.0f}, {860.0f, 60.0f});
@@ -48,9 +48,10 @@ HouseAdTestScreen& HouseAdTestScreen::Open() {
         y -= 150.0f;
     }
     AddButton(panel, "Banner", y, kButton, kText, [self] { self->SwitchBanner(); });
+    // Room for a rewarded ad's five words on three lines.
     AddText(panel, "Words Title", "Reported", 40, kMuted, kTop, {0.0f, y - 130.0f}, {820.0f, 60.0f});
-    self->wordsLine_ = &AddText(panel, "Words", "-", 38, kText, kTop, {0.0f, y - 200.0f}, {840.0f, 110.0f});
-    AddButton(panel, "Back", -1120.0f, kAccent, kInk, [self] { self->Close(); });
+    self->wordsLine_ = &AddText(panel, "Words", "-", 38, kText, kTop, {0.0f, y - 260.0f}, {840.0f, 170.0f});
+    AddButton(panel, "Back", -1280.0f, kAccent, kInk, [self] { self->Close(); });
     return *self;
 }
 
