@@ -8,13 +8,8 @@
 namespace engine::native {
 namespace {
 
-const Color kPanel{0.11f, 0.13f, 0.24f, 1.0f};
-const Color kGold{1.0f, 0.8f, 0.3f, 1.0f};
-const Color kText{0.93f, 0.95f, 1.0f, 1.0f};
-const Color kMuted{0.6f, 0.65f, 0.8f, 1.0f};
-const Color kButton{1.0f, 1.0f, 1.0f, 0.12f};
-const Color kAccent{0.25f, 0.85f, 1.0f, 1.0f};
-const Color kInk{0.05f, 0.06f, 0.12f, 1.0f};
+constexpr Color kButton{1.0f, 1.0f, 1.0f, 0.12f};
+constexpr Color kInk{0.05f, 0.06f, 0.12f, 1.0f};
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kTop{0.5f, 1.0f};
 constexpr Vector2 kButtonSize{720.0f, 120.0f};
@@ -36,22 +31,22 @@ HouseAdTestScreen& HouseAdTestScreen::Open() {
     Transform& shade =
         AddPanel(root.GetTransform(), "Shade", "", Color{0.02f, 0.03f, 0.07f, 0.9f}, kCentre, {0.0f, 0.0f}, {1080.0f, 1920.0f})
             .GetTransform();
-    Transform& panel = AddPanel(shade, "Panel", "", kPanel, kCentre, {0.0f, 0.0f}, {900.0f, 1400.0f}).GetTransform();
-    AddPanel(panel, "Accent", "", kGold, kTop, {0.0f, -4.0f}, {900.0f, 8.0f});
-    AddText(panel, "Title", "Ad Test", 80, kGold, kTop, {0.0f, -110.0f}, {860.0f, 110.0f}).bold = true;
-    AddText(panel, "Hint", "House ads on demand; no reward is given", 40, kMuted, kTop, {0.0f, -190.0f}, {860.0f, 60.0f});
+    Transform& panel = AddPanel(shade, "Panel", "", kServicePanel, kCentre, {0.0f, 0.0f}, {900.0f, 1400.0f}).GetTransform();
+    AddPanel(panel, "Accent", "", kServiceGold, kTop, {0.0f, -4.0f}, {900.0f, 8.0f});
+    AddText(panel, "Title", "Ad Test", 80, kServiceGold, kTop, {0.0f, -110.0f}, {860.0f, 110.0f}).bold = true;
+    AddText(panel, "Hint", "House ads on demand; no reward is given", 40, kServiceMuted, kTop, {0.0f, -190.0f}, {860.0f, 60.0f});
     const std::pair<const char*, AdKind> ads[] = {
         {"Interstitial", AdKind::Interstitial}, {"Video", AdKind::Video}, {"Rewarded", AdKind::Rewarded}};
     float y = -310.0f;
     for (const auto& [name, kind] : ads) {
-        AddButton(panel, name, y, kButton, kText, [self, kind = kind] { self->ShowAd(kind); });
+        AddButton(panel, name, y, kButton, kServiceText, [self, kind = kind] { self->ShowAd(kind); });
         y -= 150.0f;
     }
-    AddButton(panel, "Banner", y, kButton, kText, [self] { self->SwitchBanner(); });
+    AddButton(panel, "Banner", y, kButton, kServiceText, [self] { self->SwitchBanner(); });
     // Room for a rewarded ad's five words on three lines.
-    AddText(panel, "Words Title", "Reported", 40, kMuted, kTop, {0.0f, y - 130.0f}, {820.0f, 60.0f});
-    self->wordsLine_ = &AddText(panel, "Words", "-", 38, kText, kTop, {0.0f, y - 260.0f}, {840.0f, 170.0f});
-    AddButton(panel, "Back", -1280.0f, kAccent, kInk, [self] { self->Close(); });
+    AddText(panel, "Words Title", "Reported", 40, kServiceMuted, kTop, {0.0f, y - 130.0f}, {820.0f, 60.0f});
+    self->wordsLine_ = &AddText(panel, "Words", "-", 38, kServiceText, kTop, {0.0f, y - 260.0f}, {840.0f, 170.0f});
+    AddButton(panel, "Back", -1280.0f, kServiceAccent, kInk, [self] { self->Close(); });
     return *self;
 }
 

@@ -19,6 +19,13 @@ namespace engine::native {
 // Above the game's menus and pop-ups.
 inline constexpr int kServiceOverlayOrder = 1000;
 
+// The services' own look: panels, titles in gold, light and muted text, the accent of controls.
+inline constexpr Color kServicePanel{0.11f, 0.13f, 0.24f, 1.0f};
+inline constexpr Color kServiceGold{1.0f, 0.8f, 0.3f, 1.0f};
+inline constexpr Color kServiceText{0.93f, 0.95f, 1.0f, 1.0f};
+inline constexpr Color kServiceMuted{0.6f, 0.65f, 0.8f, 1.0f};
+inline constexpr Color kServiceAccent{0.25f, 0.85f, 1.0f, 1.0f};
+
 // A root object with an overlay canvas (scaled to the screen), a raycaster and a stretched rect.
 SceneObject& MakeOverlay(const std::string& name, int sortingOrder = kServiceOverlayOrder);
 // An element anchored at (anchor) of the parent, at `position` from there, with `size`.

@@ -15,7 +15,6 @@ namespace MX::Scene {
 namespace {
 
 using engine::native::AdKind;
-using Scripts::UI::CardView;
 using Scripts::UI::RateUsCardView;
 using Scripts::UI::X2CardView;
 
@@ -34,7 +33,7 @@ std::string Shown(const Scripts::UI::GameOverMenuView& menu) {
     return shown;
 }
 
-CardView* Card(const Scripts::UI::GameOverMenuView& menu, const std::string& kind) {
+Scripts::UI::CardView* Card(const Scripts::UI::GameOverMenuView& menu, const std::string& kind) {
     for (const auto& card : menu.cardViews) {
         const bool rate = dynamic_cast<RateUsCardView*>(card.Get()) != nullptr;
         if (card && rate == (kind == "rate")) return card.Get();
