@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "QV.Core/Root/qv_context_root.h"
@@ -81,6 +83,13 @@ struct MusicModeScreens : ::testing::Test {
         track->Progress = progress;
         Get<IMusicModeCommand>()->SaveTrack(track);
     }
+    Scripts::UI::FileBrowserView& OpenFileBrowser() {
+        Get<QV::Modules::UI::IUICommand>()->ShowAdditiveMenu(QV::Modules::UI::QVMenu("MusicModeMenu"), true);
+        Frames(5);
+        auto* browser = world->FindObjectOfType<Scripts::UI::FileBrowserView>(true);
+        EXPECT_NE(browser, nullptr);
+        return *browser;
+    }
     fs::path Shoot(const std::string& name) {
         display->Clear(engine::Color{0, 0, 0, 1});
         world->Step(1.0f / 60.0f);
@@ -129,11 +138,9 @@ TEST_F(MusicModeScreens, TheKeysMoveThroughTheFileBrowserAndPickASong) {
     std::vector<std::string> chosen;
     const engine::Connection choice =
         Scripts::UI::FileBrowserView::OnFileSelected().Connect([&](const std::string& path) { chosen.push_back(path); });
-    Get<QV::Modules::UI::IUICommand>()->ShowAdditiveMenu(QV::Modules::UI::QVMenu("MusicModeMenu"), true);
-    Frames(5);
-    engine::World::Current().FindObjectsOfType<Scripts::MusicMode::MusicModeView>().front()->LoadNewTrack();
+    Scripts::UI::FileBrowserView* browser = &OpenFileBrowser();
+    world->FindObjectsOfType<Scripts::MusicMode::MusicModeView>().front()->LoadNewTrack();
     Frames(40);
-    auto* browser = world->FindObjectOfType<Scripts::UI::FileBrowserView>();
     auto& events = world->Service<engine::EventSystem>();
     auto press = [&](engine::KeyCode key, int times = 1) {
         for (int i = 0; i < times; ++i) {
@@ -178,6 +185,45 @@ TEST_F(MusicModeScreens, TheKeysMoveThroughTheFileBrowserAndPickASong) {
     ASSERT_FALSE(chosen.empty());
     EXPECT_EQ(chosen.front(), (fixture / "Albums" / "deep.ogg").string());
     zarvo::e2e::ExpectMatchesGolden(shot, "file_browser_keys.png");
+}
+
+// HOME pointed at a fresh folder while it lives, and the game taken for an Android one.
+struct AndroidWithHome {
+    TempFolder home;
+    std::optional<std::string> saved;
+    AndroidWithHome() {
+        if (const char* before = std::getenv("HOME")) saved = before;
+        setenv("HOME", home.path.c_str(), 1);
+        engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    }
+    ~AndroidWithHome() {
+        engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+        if (saved) setenv("HOME", saved->c_str(), 1);
+        else unsetenv("HOME");
+    }
+};
+
+// On the phone the shared storage is the first folder where it exists, else the home folder; going up
+// from a folder under "/" lands there when "/" cannot be written (see the browser core's tests).
+TEST_F(MusicModeScreens, OnAndroidTheFileBrowserStartsInTheSharedStorageWhereItExists) {
+    const AndroidWithHome phone;
+    Scripts::UI::FileBrowserView& browser = OpenFileBrowser();
+    const fs::path storage = data.path / "sdcard";
+    fs::create_directory(storage);
+    browser.androidStorage = storage.string() + "/";
+    world->FindObjectsOfType<Scripts::MusicMode::MusicModeView>().front()->LoadNewTrack();
+    Frames(2);
+    EXPECT_EQ(browser.Browser().currentDirectory(), storage.string());
+    EXPECT_FALSE(browser.Browser().selectDrive());
+}
+
+TEST_F(MusicModeScreens, OnAndroidWithoutSharedStorageTheFileBrowserStartsAtHome) {
+    const AndroidWithHome phone;
+    Scripts::UI::FileBrowserView& browser = OpenFileBrowser();
+    browser.androidStorage = (data.path / "no sdcard").string();
+    world->FindObjectsOfType<Scripts::MusicMode::MusicModeView>().front()->LoadNewTrack();
+    Frames(2);
+    EXPECT_EQ(browser.Browser().currentDirectory(), phone.home.path.string());
 }
 
 // A saved song (the current one, as just added) whose file is no song: opening it again tries
