@@ -16,20 +16,24 @@ namespace {
 // A stick at rest rarely reads exactly 0.
 constexpr float kDeadZone = 0.2f;
 
-std::optional<KeyCode> KeyOf(Uint8 button) {
+std::optional<ControllerButton> ButtonOf(Uint8 button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::Up;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::Down;
-        case SDL_CONTROLLER_BUTTON_A: return KeyCode::Enter;
-        case SDL_CONTROLLER_BUTTON_B: return KeyCode::Escape;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return ControllerButton::PadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return ControllerButton::PadDown;
+        case SDL_CONTROLLER_BUTTON_A: return ControllerButton::A;
+        case SDL_CONTROLLER_BUTTON_B: return ControllerButton::B;
         default: return std::nullopt;
     }
 }
 
-// SDL's stick reads down as positive.
-float Vertical(Sint16 value) {
-    const float up = -static_cast<float>(value) / 32767.0f;
-    return std::abs(up) < kDeadZone ? 0.0f : up;
+KeyCode KeyOf(ControllerButton button) {
+    switch (button) {
+        case ControllerButton::PadUp: return KeyCode::Up;
+        case ControllerButton::PadDown: return KeyCode::Down;
+        case ControllerButton::A: return KeyCode::Enter;
+        case ControllerButton::B: return KeyCode::Escape;
+    }
+    return KeyCode::Enter;
 }
 
 }  // namespace
@@ -49,15 +53,24 @@ bool GameControllers::Handle(const SDL_Event& event) {
         case SDL_CONTROLLERDEVICEADDED: Open(event.cdevice.which); return true;
         case SDL_CONTROLLERDEVICEREMOVED: Close(event.cdevice.which); return true;
         case SDL_CONTROLLERAXISMOTION:
-            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) Input::ReportControllerAxis(Vertical(event.caxis.value));
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) ReportLeftStickY(event.caxis.value);
             return true;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            if (const auto key = KeyOf(event.cbutton.button)) Input::ReportKey(*key, event.type == SDL_CONTROLLERBUTTONDOWN);
+            if (const auto button = ButtonOf(event.cbutton.button))
+                ReportButton(*button, event.type == SDL_CONTROLLERBUTTONDOWN);
             return true;
         default: return false;
     }
 }
+
+void GameControllers::ReportLeftStickY(int reading) {
+    // The stick reads down as positive.
+    const float up = -static_cast<float>(reading) / 32767.0f;
+    Input::ReportControllerAxis(std::abs(up) < kDeadZone ? 0.0f : up);
+}
+
+void GameControllers::ReportButton(ControllerButton button, bool down) { Input::ReportKey(KeyOf(button), down); }
 
 void GameControllers::Open(int deviceIndex) {
     if (!started_) return;
@@ -77,7 +90,10 @@ void GameControllers::Close(int instanceId) {
     open_.erase(it);
     // Nothing held on a controller that is gone stays held.
     Input::ReportControllerAxis(0.0f);
-    for (const KeyCode key : {KeyCode::Up, KeyCode::Down, KeyCode::Enter, KeyCode::Escape}) Input::ReportKey(key, false);
+    for (const ControllerButton button :
+         {ControllerButton::PadUp, ControllerButton::PadDown, ControllerButton::A, ControllerButton::B}) {
+        ReportButton(button, false);
+    }
 }
 
 }  // namespace engine

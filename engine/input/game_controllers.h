@@ -6,10 +6,15 @@
 
 #include <vector>
 
+#include "engine/input/input.h"
+
 union SDL_Event;
 struct _SDL_GameController;
 
 namespace engine {
+
+// The buttons the game reads, apart from SDL's numbering.
+enum class ControllerButton { PadUp, PadDown, A, B };
 
 class GameControllers {
 public:
@@ -22,6 +27,10 @@ public:
     // Passes a controller's event (plugged in, pulled out, stick, button) on to Input; false for
     // any other event.
     bool Handle(const SDL_Event& event);
+
+    // What Handle passes on. The left stick's vertical reading runs from -32768 to 32767, down positive.
+    static void ReportLeftStickY(int reading);
+    static void ReportButton(ControllerButton button, bool down);
 
 private:
     void Open(int deviceIndex);

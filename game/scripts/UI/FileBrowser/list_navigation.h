@@ -26,8 +26,8 @@ public:
 
     // The entry `step` places from `selected` in `order`, kept within it; from an object not in
     // `order` (or none), the first entry. nullptr when `order` is empty.
-    static engine::SceneObject* Next(const std::vector<engine::SceneObject*>& order, const engine::SceneObject* selected,
-                                     int step);
+    static engine::SceneObject* Next(const std::vector<engine::SceneObject*>& order,
+                                     const engine::SceneObject* selected, int step);
 
     // One frame of following: `selectedRow` is the selected object when it is one of the list's rows
     // (else nullptr), `moved` whether the selection was just moved by the axis. The list is clamped

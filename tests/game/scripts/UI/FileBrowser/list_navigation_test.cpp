@@ -44,8 +44,8 @@ TEST(ListNavigation, TheNextEntryStaysWithinTheListAndStartsAtTheTop) {
         int step;
         const engine::SceneObject* to;
     } cases[] = {
-        {order[0], 1, order[1]}, {order[1], -1, order[0]}, {order[0], -1, order[0]}, {order[2], 1, order[2]},
-        {nullptr, 1, order[0]},  {&elsewhere, -1, order[0]},
+        {order[0], 1, order[1]}, {order[1], -1, order[0]}, {order[0], -1, order[0]},
+        {order[2], 1, order[2]}, {nullptr, 1, order[0]},   {&elsewhere, -1, order[0]},
     };
     for (const auto& c : cases) EXPECT_EQ(ListNavigation::Next(order, c.from, c.step), c.to);
     EXPECT_EQ(ListNavigation::Next({}, order[0], 1), nullptr);
