@@ -24,8 +24,8 @@
 #include "engine/scene/object_templates.h"
 #include "engine/scene/routine.h"
 #include "game/rhythm/import/file_browser_core.h"
-#include "game/scripts/UI/FileBrowser/list_navigation.h"
 #include "game/scripts/Input/input_interfaces.h"
+#include "game/scripts/UI/FileBrowser/list_navigation.h"
 
 namespace engine {
 class ScrollView;
