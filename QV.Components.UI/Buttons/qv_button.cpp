@@ -110,6 +110,12 @@ void QVButton::OnPointerClick(engine::PointerEventData& data) {
     OnPointerClickCallback.Emit(data);
 }
 
+void QVButton::OnSubmit() {
+    engine::PointerEventData data;
+    data.pointerPress = &GetSceneObject();
+    OnPointerClick(data);
+}
+
 void QVButton::ApplyTransition(const Look& look, bool finishOnLongest) {
     Stop(tweens);
     switch (Transition) {

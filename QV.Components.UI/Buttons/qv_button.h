@@ -30,7 +30,8 @@ class QVButton : public QV::Core::QVView,
                  public engine::IPointerExitHandler,
                  public engine::IPointerClickHandler,
                  public engine::ISelectHandler,
-                 public engine::IDeselectHandler {
+                 public engine::IDeselectHandler,
+                 public engine::ISubmitHandler {
 public:
     static constexpr const char* kFullTypeName = "QV.Components.UI.QVButton";
 
@@ -81,6 +82,8 @@ public:
     void OnPointerClick(engine::PointerEventData& data) override;
     void OnSelect() override {}
     void OnDeselect() override {}
+    // Picked while selected: the button acts as when clicked.
+    void OnSubmit() override;
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 
 #include "engine/core/process_state.h"
@@ -9,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kKeyCount = 2;
+constexpr std::size_t kKeyCount = 5;
 
 struct TouchReport {
     int fingerId;
@@ -30,6 +31,7 @@ struct InputState {
     bool mousePresent = false;
     float wheelSinceFrame = 0.0f;
     float wheelThisFrame = 0.0f;
+    float controllerAxis = 0.0f;
 };
 
 InputState& State() {
@@ -93,6 +95,12 @@ Vector2 Input::MousePosition() { return State().mousePosition; }
 bool Input::MousePresent() { return State().mousePresent; }
 float Input::MouseWheel() { return State().wheelThisFrame; }
 
+float Input::VerticalAxis() {
+    const InputState& state = State();
+    const float keys = (state.held[Index(KeyCode::Up)] ? 1.0f : 0.0f) - (state.held[Index(KeyCode::Down)] ? 1.0f : 0.0f);
+    return keys != 0.0f ? keys : state.controllerAxis;
+}
+
 void Input::ReportKey(KeyCode key, bool down) {
     InputState& state = State();
     if (down && !state.held[Index(key)]) state.pressedSinceFrame[Index(key)] = true;
@@ -110,6 +118,10 @@ void Input::ReportMousePosition(Vector2 position) {
 }
 
 void Input::ReportMouseWheel(float notches) { State().wheelSinceFrame += notches; }
+
+void Input::ReportControllerAxis(float vertical) {
+    State().controllerAxis = std::isfinite(vertical) ? std::clamp(vertical, -1.0f, 1.0f) : 0.0f;
+}
 
 void Input::BeginFrame() {
     InputState& state = State();

@@ -7,6 +7,8 @@
 // are logical screen pixels, y up from the bottom-left. A touch changes phase at most once per
 // frame: a press and release reported between two frames show as Began, then Ended a frame later.
 // The mouse wheel counts notches (positive turned away from the player: up), summed over a frame.
+// The vertical axis runs from -1 (down) to 1 (up): the arrow keys while held, else a game
+// controller's stick (see GameControllers, which also reports its pad and buttons as keys).
 
 #include <vector>
 
@@ -14,7 +16,8 @@
 
 namespace engine {
 
-enum class KeyCode { Escape, Space };
+// Escape is the back key; Enter picks what is selected.
+enum class KeyCode { Escape, Space, Up, Down, Enter };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -47,6 +50,8 @@ public:
     static bool MousePresent();
     // The wheel's turn during this frame, in notches; 0 in the frames it was still.
     static float MouseWheel();
+    // Up arrow held: 1, down arrow: -1 (both or neither: the controller's axis).
+    static float VerticalAxis();
 
     static void ReportKey(KeyCode key, bool down);
     // Began, Moved, Ended or Canceled (Stationary is the engine's own). A Moved, Ended or Canceled
@@ -54,6 +59,8 @@ public:
     static void ReportTouch(int fingerId, TouchPhase phase, Vector2 position, float pressure = 1.0f);
     static void ReportMousePosition(Vector2 position);
     static void ReportMouseWheel(float notches);
+    // A game controller's vertical axis, up positive, clamped to [-1, 1]; 0 when let go or unplugged.
+    static void ReportControllerAxis(float vertical);
     static void BeginFrame();
     static void Reset();
 };

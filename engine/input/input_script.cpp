@@ -1,8 +1,10 @@
 #include "engine/input/input_script.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "engine/files/file_io.h"
 
@@ -10,6 +12,14 @@ namespace engine {
 namespace {
 
 constexpr std::uintmax_t kMaxScriptBytes = 16u * 1024u * 1024u;
+
+constexpr std::array<std::pair<std::string_view, KeyCode>, 5> kKeyNames{{
+    {"escape", KeyCode::Escape},
+    {"space", KeyCode::Space},
+    {"up", KeyCode::Up},
+    {"down", KeyCode::Down},
+    {"enter", KeyCode::Enter},
+}};
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -50,9 +60,9 @@ std::string ParseEvent(const std::vector<std::string_view>& words, ScriptedEvent
     }
     if (kind == "key") {
         if (words.size() != 4) return "key needs a name and down or up";
-        if (words[2] == "escape") event.key = KeyCode::Escape;
-        else if (words[2] == "space") event.key = KeyCode::Space;
-        else return "unknown key '" + std::string(words[2]) + "' (escape or space)";
+        const auto key = std::find_if(kKeyNames.begin(), kKeyNames.end(), [&](const auto& named) { return named.first == words[2]; });
+        if (key == kKeyNames.end()) return "unknown key '" + std::string(words[2]) + "' (escape, space, up, down or enter)";
+        event.key = key->second;
         if (words[3] == "down") event.kind = ScriptedEvent::Kind::KeyDown;
         else if (words[3] == "up") event.kind = ScriptedEvent::Kind::KeyUp;
         else return "a key goes down or up, not '" + std::string(words[3]) + "'";

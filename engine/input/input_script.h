@@ -5,7 +5,8 @@
 //   FRAME down X Y          the finger (mouse button) goes down at X, Y
 //   FRAME move X Y          the finger (or the mouse, when up) moves to X, Y
 //   FRAME up X Y            the finger is lifted at X, Y
-//   FRAME key NAME down|up  a key goes down or up; NAME is escape (the back key) or space
+//   FRAME key NAME down|up  a key goes down or up; NAME is escape (the back key), space,
+//                           up or down (the arrows) or enter
 //   FRAME wheel DY          the mouse wheel turns DY notches where the mouse is (up is positive)
 //
 // FRAME counts from 1 (the first frame the game makes); events of one frame keep their order and

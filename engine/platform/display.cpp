@@ -22,6 +22,18 @@ bool InitVideo() {
     return true;
 }
 
+std::optional<KeyCode> KeyOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE: return KeyCode::Escape;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_UP: return KeyCode::Up;
+        case SDLK_DOWN: return KeyCode::Down;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyCode::Enter;
+        default: return std::nullopt;
+    }
+}
+
 // A window that fits a typical desktop while keeping the portrait ratio.
 void InitialWindowSize(int logicalWidth, int logicalHeight, int& width, int& height) {
     SDL_Rect usable{0, 0, 1920, 1080};
@@ -65,6 +77,7 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
         display->surface_ = LogicalSurface(options);
         if (display->surface_) display->renderer_ = SDL_CreateSoftwareRenderer(display->surface_);
     } else {
+        display->controllers_ = std::make_unique<GameControllers>();
         int width = 0;
         int height = 0;
         InitialWindowSize(options.logicalWidth, options.logicalHeight, width, height);
@@ -95,6 +108,7 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
 }
 
 Display::~Display() {
+    controllers_.reset();
     graphics_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -120,9 +134,8 @@ PlatformEvents Display::PumpEvents() {
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
-                if (event.key.repeat == 0 && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_SPACE)) {
-                    Input::ReportKey(event.key.keysym.sym == SDLK_ESCAPE ? KeyCode::Escape : KeyCode::Space,
-                                     event.type == SDL_KEYDOWN);
+                if (const auto key = KeyOf(event.key.keysym.sym); key && event.key.repeat == 0) {
+                    Input::ReportKey(*key, event.type == SDL_KEYDOWN);
                 }
                 break;
             case SDL_MOUSEMOTION:
@@ -145,7 +158,9 @@ PlatformEvents Display::PumpEvents() {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: ReportFinger(event.tfinger); break;
-            default: break;
+            default:
+                if (controllers_) controllers_->Handle(event);
+                break;
         }
     }
     return events;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/color.h"
+#include "engine/input/game_controllers.h"
 #include "engine/input/input.h"
 #include "engine/platform/bitmap.h"
 #include "engine/platform/graphics.h"
@@ -50,7 +51,8 @@ public:
     int LogicalWidth() const { return options_.logicalWidth; }
     int LogicalHeight() const { return options_.logicalHeight; }
 
-    // Reads window, key, mouse and touch events: Escape goes to Input as the back key, the
+    // Reads window, key, mouse, touch and (in a window) game-controller events: Escape goes to Input
+    // as the back key, Space, the up and down arrows and Enter (the keypad's too) as themselves, the
     // left mouse button as touch 0 and fingers as touches 1 and up, in logical pixels (y up).
     PlatformEvents PumpEvents();
     // Blanks per second of the window's screen (60 when it does not say).
@@ -90,6 +92,8 @@ private:
     std::unique_ptr<WindowPicture> picture_;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Graphics> graphics_;
+    // Headless runs read none: a controller left on the desk must not steer a scripted run.
+    std::unique_ptr<GameControllers> controllers_;
     std::optional<std::string> screenshotPath_;
     bool screenshotSaved_ = false;
     int appliedVSync = -1;

@@ -79,6 +79,10 @@ void EventSystem::SetSelected(SceneObject* object) {
     ExecuteOn<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
 }
 
+bool EventSystem::SubmitSelected() {
+    return ExecuteOn<ISubmitHandler>(selected_.Get(), [](ISubmitHandler& h) { h.OnSubmit(); });
+}
+
 void EventSystem::Process() {
     std::set<int> seen;
     for (const Touch& touch : Input::Touches()) {

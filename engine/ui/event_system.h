@@ -40,6 +40,8 @@ public:
     SceneObject* CurrentSelected() const { return selected_.Get(); }
     // Deselects the old object and selects the new one (nullptr: none).
     void SetSelected(SceneObject* object);
+    // Sends submit to the selected object's handlers while it is active; false when none took it.
+    bool SubmitSelected();
 
     // One frame of pointer processing (the Input stage runs it).
     void Process();

@@ -58,6 +58,12 @@ public:
     virtual ~IDeselectHandler() = default;
     virtual void OnDeselect() = 0;
 };
+// The selected object is picked without a pointer (Enter or a controller's button).
+class ISubmitHandler {
+public:
+    virtual ~ISubmitHandler() = default;
+    virtual void OnSubmit() = 0;
+};
 // The mouse wheel turned over the object (or one below it).
 class IScrollHandler {
 public:

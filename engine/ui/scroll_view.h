@@ -43,6 +43,8 @@ public:
     void ScrollBy(float dy);
 
     float ContentHeight() const { return contentHeight_; }
+    // How far the content may move: 0 (top shown) .. ScrollRange() (bottom shown); 0 when it fits.
+    float ScrollRange() const;
 
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
@@ -56,8 +58,6 @@ protected:
 private:
     RectTransform* Viewport() const;
     float ViewportHeight() const;
-    // How far the content may move: 0 (top shown) .. ScrollRange() (bottom shown).
-    float ScrollRange() const;
     void LayOut();
     void ShowVisibleRows();
 

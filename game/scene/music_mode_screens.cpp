@@ -36,6 +36,7 @@ constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kMuted{0.72f, 0.76f, 0.88f, 1.0f};
 constexpr engine::Color kInk{0.07f, 0.08f, 0.12f, 1.0f};
 constexpr engine::Color kQuiet{1.0f, 1.0f, 1.0f, 0.14f};
+constexpr engine::Color kSelection{0.35f, 0.78f, 1.0f, 0.32f};
 
 engine::Label& Text(engine::Transform& parent, const std::string& name, const std::string& text, int size,
                     engine::Vector2 position, engine::Vector2 box, engine::Color color,
@@ -130,6 +131,11 @@ FileBrowserView& BuildFileBrowser(engine::Transform& parent) {
     auto* view = panel.GetSceneObject().AddComponent<FileBrowserView>();
     engine::Transform& at = panel.GetTransform();
     engine::SceneObject& content = AddList(at, {0.0f, -30.0f}, {980.0f, 1300.0f});
+    view->scrollRect = content.GetTransform().Parent()->Owner().GetComponent<engine::ScrollView>();
+    engine::RectTransform& highlight = AddPanel(at, "Selection", "RoundedBox", kSelection, {0.0f, 0.0f}, {920.0f, 120.0f});
+    highlight.GetSceneObject().GetComponent<engine::Image>()->raycastTarget = false;
+    highlight.GetSceneObject().SetActive(false);
+    view->selectionHighlight = &highlight.GetSceneObject();
     view->fileItemPrefab = engine::ObjectTemplate{kFileItem};
     view->folderItemPrefab = engine::ObjectTemplate{kFolderItem};
     view->folderPanel = &content;
@@ -144,7 +150,7 @@ FileBrowserView& BuildFileBrowser(engine::Transform& parent) {
                       kQuiet);
     Localized(LabelOf(up), "FileBrowser/Up");
     view->upButton = &up.GetSceneObject();
-    view->nothing = &up.GetSceneObject();
+    view->nothing = &AddElement(at, "Nothing", {0.0f, 0.0f}, {0.0f, 0.0f}).GetSceneObject();
     auto& close = Tinted(AddButton(at, "Close", "", kWhite, {250.0f, -800.0f}, {420.0f, 150.0f}, panel.GetSceneObject(),
                                    FileBrowserView::kFullTypeName, "CloseFileBrowser"),
                          kWhite);

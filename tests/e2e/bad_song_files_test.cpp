@@ -3,6 +3,7 @@
 // on to the end of its frames and keeps what was stored.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <fstream>
@@ -71,6 +72,14 @@ const std::vector<SongFileCase> kCases = {
     {"quotes in the name", "say \"hi\" it's.wav", Song, ""},
     {"markup in the name", "<b>x<i> y.wav", Song, ""},
     {"a name beyond ASCII", "Caf\u00e9 \u00dcber \u65e5\u672c.wav", Song, ""},
+    // Listed, they would come first; the browser shows only the song.
+    {"a FIFO and a device named like songs before the song", "song.wav",
+     [](const fs::path& path) {
+         ASSERT_EQ(::mkfifo((path.parent_path() / "a pipe.wav").c_str(), 0600), 0);
+         fs::create_symlink("/dev/null", path.parent_path() / "a device.mp3");
+         Song(path);
+     },
+     ""},
 };
 
 TEST(BadSongFiles, EachPlaysOrSaysWhyAndTheStoredDataStay) {
@@ -109,6 +118,25 @@ TEST(BadSongFiles, EachPlaysOrSaysWhyAndTheStoredDataStay) {
             EXPECT_EQ(tracks.size(), 1u);
         }
     }
+}
+
+TEST(BadSongFiles, ASavedSongWhoseFileBecameAFifoSaysSoAndStaysSaved) {
+    TempDataDir elsewhere;
+    const fs::path pipe = elsewhere.path / "kept.wav";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    MusicModeGame game(R"({"Tracks":[{"TrackId":"kept","Title":"Kept song","Progress":42.5,"Length":4.0,"FilePath":")" +
+                       pipe.string() + R"("}]})");
+    int picked = 0;
+    const Script script = game.PickFirstSong(SongSource::SavedTracks, picked);
+    const RunResult run = game.Run(script, picked + 120);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("The song " + pipe.string() + " could not be opened: not a regular file"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("[QV] - [UI] - Show Pop Up: MessagePopUp"), std::string::npos) << run.output;
+    const auto tracks = game.StoredTracks();
+    ASSERT_EQ(tracks.size(), 1u);
+    EXPECT_EQ(tracks.front().filePath, pipe.string());
+    EXPECT_FLOAT_EQ(tracks.front().progress, 42.5f);
 }
 
 }  // namespace

@@ -69,7 +69,8 @@ public:
 
     // The sweep until the game over, the switch to music mode and a tap on the first song of the
     // browser (opened with the add button) or of the saved list; `picked` is the frame of that tap.
-    Script PickFirstSong(SongSource source, int& picked) {
+    // Without `tap` the script stops before it, with the browser or the list open from `picked` on.
+    Script PickFirstSong(SongSource source, int& picked, bool tap = true) {
         const int gameOver = GameOverFrame();
         Script script = Sweep(gameOver);
         script.Up(gameOver + 5);
@@ -79,7 +80,7 @@ public:
             script.Tap(picked, kAddSongButton);
             picked += 50;
         }
-        script.Tap(picked, source == SongSource::Browser ? kFirstBrowserEntry : kFirstTrackRow);
+        if (tap) script.Tap(picked, source == SongSource::Browser ? kFirstBrowserEntry : kFirstTrackRow);
         return script;
     }
 

@@ -73,5 +73,24 @@ TEST(MusicMode, ASongPickedInTheBrowserPlaysToItsEndAndNextTimeOpensFromItsStore
     EXPECT_GE(tracks[0].progress, progress) << "progress only grows";
 }
 
+// Without a pointer in the browser: the down arrow three times (the folder, then the songs) and Enter.
+TEST(MusicMode, ASongPickedWithTheKeysInTheBrowserIsAnalysedAndReady) {
+    MusicModeGame game;
+    std::filesystem::create_directory(game.Home() / "Albums");
+    for (const char* song : {"a.wav", "b.wav"}) ASSERT_TRUE(WriteSong(game.Home() / song, 4.0));
+    int picked = 0;
+    Script script = game.PickFirstSong(SongSource::Browser, picked, false);
+    for (int press = 0; press < 3; ++press) script.Press(picked + 10 * press, "down");
+    script.Press(picked + 40, "enter");
+    const RunResult run = game.Run(script, picked + 40 + kAnalysisFrames);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t loading = run.output.find(kPreloaderShown);
+    ASSERT_NE(loading, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(kGameMenuShown, loading), std::string::npos) << run.output;
+    const auto tracks = game.StoredTracks();
+    ASSERT_EQ(tracks.size(), 1u) << run.output;
+    EXPECT_EQ(tracks[0].filePath, (game.Home() / "b.wav").string());
+}
+
 }  // namespace
 }  // namespace zarvo::e2e

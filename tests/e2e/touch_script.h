@@ -1,6 +1,6 @@
 #pragma once
 // Writes input scripts (engine/input/input_script.h) for runs of the binary: touches on screen
-// pixels, taps, and laps of the field's corners that keep the player's body out of the enemy's way.
+// pixels, taps, key presses, and laps of the field's corners that keep the player's body out of the enemy's way.
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +39,11 @@ public:
     void Tap(int frame, Point at) {
         Down(frame, at);
         Up(frame + 2);
+    }
+    // A key pressed at `frame` and let go two frames later (named as in scripts: "down", "enter" ...).
+    void Press(int frame, const char* key) {
+        text_ << frame << " key " << key << " down\n" << frame + 2 << " key " << key << " up\n";
+        frame_ = frame + 2;
     }
     // Laps of the field's corners from frame `from` up to frame `until`.
     void RunRound(int from, int until) {

@@ -19,6 +19,9 @@ std::string Normalised(const std::string& folder) {
     return path.string();
 }
 
+// Dot-files and dot-folders are the system's and the programs' own, not the user's.
+bool IsHidden(const fs::path& entry) { return entry.filename().string().starts_with('.'); }
+
 void WarnListing(const std::string& folder, const std::error_code& error) {
     engine::Log::Warning("The folder " + folder + " could not be listed fully: " + error.message());
 }
@@ -43,8 +46,11 @@ bool FileBrowserCore::IsWritable(const fs::path& folder) {
 }
 
 FileBrowserCore::FileBrowserCore(std::vector<std::string> extensions, std::vector<std::string> drives,
-                                 std::string rootFallback)
-    : extensions_(std::move(extensions)), drives_(std::move(drives)), rootFallback_(std::move(rootFallback)) {}
+                                 std::string rootFallback, WritableProbe isWritable)
+    : extensions_(std::move(extensions)),
+      drives_(std::move(drives)),
+      rootFallback_(std::move(rootFallback)),
+      isWritable_(isWritable ? std::move(isWritable) : WritableProbe(&FileBrowserCore::IsWritable)) {}
 
 void FileBrowserCore::Start(const std::string& folder) {
     std::error_code error;
@@ -69,11 +75,12 @@ void FileBrowserCore::ListFolder() {
     for (; !error && it != fs::directory_iterator(); it.increment(error)) {
         std::error_code kindError;
         const fs::path& path = it->path();
+        if (IsHidden(path)) continue;
         if (it->is_directory(kindError)) {
             directories_.push_back(path.string());
         } else if (kindError) {
             WarnListing(currentDirectory_, kindError);
-        } else if (Accepted(path)) {
+        } else if (it->is_regular_file(kindError) && Accepted(path)) {
             files_.push_back(path.string());
         }
     }
@@ -98,7 +105,7 @@ void FileBrowserCore::Up() {
         selectDrive_ = true;
     } else {
         currentDirectory_ = fs::path(currentDirectory_).parent_path().string();
-        if (currentDirectory_ == "/" && !rootFallback_.empty() && !IsWritable(currentDirectory_)) {
+        if (currentDirectory_ == "/" && !rootFallback_.empty() && !isWritable_(currentDirectory_)) {
             currentDirectory_ = Normalised(rootFallback_);
         }
     }

@@ -4,10 +4,12 @@
 //
 // Listing never throws: a folder that cannot be read (gone, no access, an entry whose kind cannot be
 // told) is logged as a warning and the lists keep what was listed. Folders come first, each list in
-// name order; files are kept only when their extension (with its dot) is one of the accepted ones,
-// compared exactly, so ".WAV" is accepted only when listed as such.
+// name order; files are kept only when they are regular files (a FIFO, socket or device named like a
+// song is not) and their extension (with its dot) is one of the accepted ones, compared exactly, so
+// ".WAV" is accepted only when listed as such. Hidden entries (names starting with a dot) are left out.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,9 +24,12 @@ public:
     // True when a file could be created in folder; probes with access(), so nothing is left behind.
     static bool IsWritable(const std::filesystem::path& folder);
 
-    // rootFallback: where going up to "/" lands when "/" cannot be written (empty: nowhere, "/" is shown).
+    using WritableProbe = std::function<bool(const std::filesystem::path&)>;
+
+    // rootFallback: where going up to "/" lands when "/" cannot be written (empty: nowhere, "/" is shown);
+    // isWritable tells that (IsWritable when not given).
     FileBrowserCore(std::vector<std::string> extensions, std::vector<std::string> drives,
-                    std::string rootFallback = {});
+                    std::string rootFallback = {}, WritableProbe isWritable = {});
 
     // Shows folder, or the drive list when folder is empty or is no folder.
     void Start(const std::string& folder);
@@ -52,6 +57,7 @@ private:
     std::vector<std::string> extensions_;
     std::vector<std::string> drives_;
     std::string rootFallback_;
+    WritableProbe isWritable_;
     std::string currentDirectory_;
     bool selectDrive_ = true;
     std::vector<std::string> directories_;

@@ -1,9 +1,12 @@
 #include "game/scripts/MusicMode/music_mode_view.h"
 
+#include <limits>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/files/regular_file.h"
 #include "engine/localization/localization.h"
 #include "engine/native/native_services.h"
 #include "engine/scene/scene_object.h"
@@ -124,8 +127,14 @@ engine::Routine MusicModeView::LoadPath(std::string path) {
         HidePreloader();
         co_return;
     }
-    if (!fs::is_regular_file(path, error)) {
+    // Opened without reading, to tell a file that went away from a FIFO, socket or device in its place.
+    engine::OpenRegularFile(path, std::numeric_limits<std::uintmax_t>::max(), error);
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
         Fail(path, "PopUp/SongGone");
+        co_return;
+    }
+    if (error == engine::FileRefusal::NotRegularFile) {
+        Fail(path, "PopUp/SongNotAFile", error.message());
         co_return;
     }
     co_await engine::NextFrame{};  // the preloader is drawn before the decoding holds the frame

@@ -57,6 +57,19 @@ TEST(InputScriptTest, FramesSkippedOverAreReportedLate) {
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
 }
 
+TEST(InputScriptTest, KeysAreNamedAsOnTheKeyboard) {
+    const std::pair<const char*, KeyCode> names[] = {{"escape", KeyCode::Escape}, {"space", KeyCode::Space},
+                                                     {"up", KeyCode::Up},         {"down", KeyCode::Down},
+                                                     {"enter", KeyCode::Enter}};
+    for (const auto& [name, key] : names) {
+        std::string error;
+        const auto script = InputScript::Parse(std::string("1 key ") + name + " down\n", error);
+        ASSERT_TRUE(script) << error;
+        ASSERT_EQ(script->Events().size(), 1u);
+        EXPECT_EQ(script->Events()[0].key, key) << name;
+    }
+}
+
 TEST(InputScriptTest, BadLinesAreNamedWithTheirNumberAndReason) {
     const struct {
         const char* text;
@@ -69,7 +82,7 @@ TEST(InputScriptTest, BadLinesAreNamedWithTheirNumberAndReason) {
         {"7 down 1", "line 1: down needs X and Y"},
         {"7 move 1 y", "line 1: X and Y must be numbers"},
         {"7 up inf 2", "line 1: X and Y must be numbers"},
-        {"7 key enter down", "line 1: unknown key 'enter' (escape or space)"},
+        {"7 key return down", "line 1: unknown key 'return' (escape, space, up, down or enter)"},
         {"7 key space held", "line 1: a key goes down or up, not 'held'"},
         {"7 key space", "line 1: key needs a name and down or up"},
         {"7 wheel", "line 1: wheel needs DY"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/input/input.h"
 
 namespace engine {
@@ -29,6 +31,27 @@ TEST(KeyInput, ATapBetweenTwoFramesShowsDownAndUpTogether) {
     Input::BeginFrame();
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+}
+
+TEST(KeyInput, TheArrowsHeldOutweighAControllersAxis) {
+    const struct {
+        bool up, down;
+        float controller;
+        float axis;
+    } cases[] = {
+        {false, false, 0.0f, 0.0f}, {true, false, 0.0f, 1.0f},   {false, true, 0.7f, -1.0f},
+        {true, true, -0.4f, -0.4f}, {false, false, 0.6f, 0.6f},  {false, false, -3.0f, -1.0f},
+        {false, false, std::numeric_limits<float>::quiet_NaN(), 0.0f},
+    };
+    for (const auto& c : cases) {
+        Input::Reset();
+        Input::ReportKey(KeyCode::Up, c.up);
+        Input::ReportKey(KeyCode::Down, c.down);
+        Input::ReportControllerAxis(c.controller);
+        Input::BeginFrame();
+        EXPECT_EQ(Input::VerticalAxis(), c.axis) << c.up << c.down << c.controller;
+    }
+    Input::Reset();
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "QV.Core/Root/qv_context_root.h"
@@ -21,6 +23,9 @@
 #include "game/scene/main_scene.h"
 #include "game/scripts/MusicMode/music_mode_interfaces.h"
 #include "game/scripts/MusicMode/music_mode_view.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/scroll_view.h"
+#include "game/scripts/UI/FileBrowser/file_browser_view.h"
 #include "game/scripts/UI/PopUps/exit_dialog_pop_up_view.h"
 #include "game/scripts/UI/PopUps/message_pop_up_view.h"
 #include "tests/QV.Modules.Settings/settings_test_support.h"
@@ -78,6 +83,13 @@ struct MusicModeScreens : ::testing::Test {
         track->Progress = progress;
         Get<IMusicModeCommand>()->SaveTrack(track);
     }
+    Scripts::UI::FileBrowserView& OpenFileBrowser() {
+        Get<QV::Modules::UI::IUICommand>()->ShowAdditiveMenu(QV::Modules::UI::QVMenu("MusicModeMenu"), true);
+        Frames(5);
+        auto* browser = world->FindObjectOfType<Scripts::UI::FileBrowserView>(true);
+        EXPECT_NE(browser, nullptr);
+        return *browser;
+    }
     fs::path Shoot(const std::string& name) {
         display->Clear(engine::Color{0, 0, 0, 1});
         world->Step(1.0f / 60.0f);
@@ -112,6 +124,106 @@ TEST_F(MusicModeScreens, TheFileBrowserOnAFixtureFolder) {
     const fs::path shot = Shoot("file_browser.png");
     fs::remove_all(fixture);
     zarvo::e2e::ExpectMatchesGolden(shot, "file_browser.png");
+}
+
+// Without a pointer: the arrow keys move the highlight through the entries with the list following,
+// Enter opens a folder and then picks a song in it.
+TEST_F(MusicModeScreens, TheKeysMoveThroughTheFileBrowserAndPickASong) {
+    const fs::path fixture = "/tmp/zarvo-browser-keys-fixture";
+    fs::remove_all(fixture);
+    fs::create_directories(fixture / "Albums");
+    std::ofstream(fixture / "Albums" / "deep.ogg") << "x";
+    for (int i = 1; i <= 30; ++i) std::ofstream(fixture / ("track " + std::to_string(100 + i) + ".mp3")) << "x";
+    engine::PreferenceStore::Current().SetString("currentDirectory", fixture.string());
+    std::vector<std::string> chosen;
+    const engine::Connection choice =
+        Scripts::UI::FileBrowserView::OnFileSelected().Connect([&](const std::string& path) { chosen.push_back(path); });
+    Scripts::UI::FileBrowserView* browser = &OpenFileBrowser();
+    world->FindObjectsOfType<Scripts::MusicMode::MusicModeView>().front()->LoadNewTrack();
+    Frames(40);
+    auto& events = world->Service<engine::EventSystem>();
+    auto press = [&](engine::KeyCode key, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            engine::Input::ReportKey(key, true);
+            Frames(2);
+            engine::Input::ReportKey(key, false);
+            Frames(2);
+        }
+        Frames(30);  // the list catches up
+    };
+    auto selectedLabel = [&] {
+        const engine::SceneObject* selected = events.CurrentSelected();
+        const auto* label = selected ? selected->GetComponentInChildren<engine::Label>(true) : nullptr;
+        return label ? label->Text() : std::string();
+    };
+    const engine::Transform& list = browser->scrollRect->GetSceneObject().GetTransform();
+    auto selectedShown = [&] {
+        const engine::SceneObject* selected = events.CurrentSelected();
+        return selected && selected->ActiveInHierarchy() && browser->selectionHighlight->ActiveInHierarchy() &&
+               browser->selectionHighlight->GetTransform().Parent() == &selected->GetTransform();
+    };
+    auto selectedInMiddle = [&] {
+        return std::abs(events.CurrentSelected()->GetTransform().Position().y - list.Position().y) <= 50.0f;
+    };
+
+    press(engine::KeyCode::Down, 12);
+    EXPECT_EQ(selectedLabel(), "track 111.mp3");
+    EXPECT_TRUE(selectedShown());
+    EXPECT_TRUE(selectedInMiddle()) << "the list follows the highlight";
+    const fs::path shot = Shoot("file_browser_keys.png");
+    press(engine::KeyCode::Up, 11);
+    EXPECT_EQ(selectedLabel(), "Albums");
+    EXPECT_TRUE(selectedShown()) << "the top row shows";
+    EXPECT_GE(browser->scrollRect->VerticalNormalizedPosition(), 0.99f);
+    press(engine::KeyCode::Enter);
+    EXPECT_EQ(browser->Browser().currentDirectory(), (fixture / "Albums").string());
+    press(engine::KeyCode::Down);
+    EXPECT_EQ(selectedLabel(), "deep.ogg");
+    press(engine::KeyCode::Enter);
+    fs::remove_all(fixture);
+    // The music-mode view takes the choice and closes the browser, which then sends the empty one.
+    ASSERT_FALSE(chosen.empty());
+    EXPECT_EQ(chosen.front(), (fixture / "Albums" / "deep.ogg").string());
+    zarvo::e2e::ExpectMatchesGolden(shot, "file_browser_keys.png");
+}
+
+// HOME pointed at a fresh folder while it lives, and the game taken for an Android one.
+struct AndroidWithHome {
+    TempFolder home;
+    std::optional<std::string> saved;
+    AndroidWithHome() {
+        if (const char* before = std::getenv("HOME")) saved = before;
+        setenv("HOME", home.path.c_str(), 1);
+        engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    }
+    ~AndroidWithHome() {
+        engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+        if (saved) setenv("HOME", saved->c_str(), 1);
+        else unsetenv("HOME");
+    }
+};
+
+// On the phone the shared storage is the first folder where it exists, else the home folder; going up
+// from a folder under "/" lands there when "/" cannot be written (see the browser core's tests).
+TEST_F(MusicModeScreens, OnAndroidTheFileBrowserStartsInTheSharedStorageWhereItExists) {
+    const AndroidWithHome phone;
+    Scripts::UI::FileBrowserView& browser = OpenFileBrowser();
+    const fs::path storage = data.path / "sdcard";
+    fs::create_directory(storage);
+    browser.androidStorage = storage.string() + "/";
+    world->FindObjectsOfType<Scripts::MusicMode::MusicModeView>().front()->LoadNewTrack();
+    Frames(2);
+    EXPECT_EQ(browser.Browser().currentDirectory(), storage.string());
+    EXPECT_FALSE(browser.Browser().selectDrive());
+}
+
+TEST_F(MusicModeScreens, OnAndroidWithoutSharedStorageTheFileBrowserStartsAtHome) {
+    const AndroidWithHome phone;
+    Scripts::UI::FileBrowserView& browser = OpenFileBrowser();
+    browser.androidStorage = (data.path / "no sdcard").string();
+    world->FindObjectsOfType<Scripts::MusicMode::MusicModeView>().front()->LoadNewTrack();
+    Frames(2);
+    EXPECT_EQ(browser.Browser().currentDirectory(), phone.home.path.string());
 }
 
 // A saved song (the current one, as just added) whose file is no song: opening it again tries

@@ -5,6 +5,12 @@
 // "currentDirectory" (the home folder at first). The choice is announced through the static
 // OnFileSelected: the file's full path, or the empty text when the browser closes.
 //
+// Without a pointer: the arrow keys or a controller's stick move the selection through the entries
+// and on to the up button, the list following it (see ListNavigation), selectionHighlight marks the
+// selected one and Enter (a controller's A) opens or picks it. On Android the shared storage
+// (androidStorage) is the first folder where it exists, and going up to a "/" that cannot be
+// written lands there instead.
+//
 // Hidden (its object inactive) until the music-mode view opens it and sets IsShown. Entry labels
 // are plain text: a file named "<b>.mp3" shows as such.
 
@@ -19,6 +25,11 @@
 #include "engine/scene/routine.h"
 #include "game/rhythm/import/file_browser_core.h"
 #include "game/scripts/Input/input_interfaces.h"
+#include "game/scripts/UI/FileBrowser/list_navigation.h"
+
+namespace engine {
+class ScrollView;
+}
 
 namespace MX::Scripts::UI {
 
@@ -37,6 +48,10 @@ public:
     engine::Ref<engine::SceneObject> folderPanel;  // may be filePanel too: folders are then put first
     engine::Ref<engine::SceneObject> filePanel;
     engine::Ref<engine::SceneObject> currentPathLabel;  // shows the folder (optional)
+    engine::Ref<engine::ScrollView> scrollRect;         // the list the entries scroll in (optional)
+    // Drawn on the selected entry or up button, sized to it, its first child (optional).
+    engine::Ref<engine::SceneObject> selectionHighlight;
+    std::string androidStorage = "/sdcard/";
     bool IsShown = false;
 
     void Inject(engine::Injector& in) override;
@@ -51,6 +66,7 @@ public:
 protected:
     void Init() override;
     void OnEnable() override;
+    void Update() override;
 
 private:
     void BuildContent();
@@ -59,11 +75,17 @@ private:
     void OpenEntry(const std::string& entry);
     void ChooseFile(const std::string& file);
     void OnBack();
+    // The entries in list order, then the up button: where the keys move the selection.
+    std::vector<engine::SceneObject*> NavigationOrder() const;
+    bool IsEntry(const engine::SceneObject* object) const;
+    void ShowSelection(engine::SceneObject* selected);
+    void PutAwayHighlight();
 
     std::shared_ptr<Input::IInputListener> inputListener;
     std::unique_ptr<Rhythm::FileBrowserCore> browser_;
     std::vector<engine::Connection> clicks_;
     int folderButtons_ = 0;
+    ListNavigation navigation_;
 };
 
 }  // namespace MX::Scripts::UI

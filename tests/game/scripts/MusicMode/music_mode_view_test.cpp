@@ -1,6 +1,7 @@
 #include "game/scripts/MusicMode/music_mode_view.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <chrono>
@@ -126,7 +127,22 @@ TEST_F(MusicModeViewTest, ASongThatCannotBeOpenedHidesThePreloaderAndSaysWhy) {
     WriteBytes(songs.Path() / "empty.wav", "");
     const fs::path whole = WriteSong("whole.wav");
     fs::resize_file(whole, 30);  // cut inside its header
-    for (const fs::path& file : {songs.Path() / "gone.ogg", songs.Path() / "notes.mp3", songs.Path() / "empty.wav", whole}) {
+    ASSERT_EQ(::mkfifo((songs.Path() / "pipe.wav").c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", songs.Path() / "device.mp3");
+    const struct {
+        fs::path file;
+        const char* reason;
+    } cases[] = {
+        {songs.Path() / "gone.ogg", "The file is not there any more."},
+        {songs.Path() / "notes.mp3" / "inside.mp3", "The file is not there any more."},
+        {songs.Path() / "notes.mp3", "Not an audio file this game can read."},
+        {songs.Path() / "empty.wav", "Not an audio file this game can read."},
+        {whole, "Not an audio file this game can read."},
+        {songs.Path() / "pipe.wav", "This is not a regular file."},
+        {songs.Path() / "device.mp3", "This is not a regular file."},
+        {songs.Path(), "This is not a regular file."},
+    };
+    for (const auto& [file, reason] : cases) {
         ui->popUps.clear();
         OpenSaved(file);
         Frame();
@@ -134,8 +150,8 @@ TEST_F(MusicModeViewTest, ASongThatCannotBeOpenedHidesThePreloaderAndSaysWhy) {
         ASSERT_EQ(ui->popUps.size(), 3u) << file;
         EXPECT_EQ(ui->popUps[0], "Show Preloader");
         EXPECT_EQ(ui->popUps[1], "Hide Preloader");
-        EXPECT_EQ(ui->popUps[2].rfind("Show Message | This song cannot be played | " + file.filename().string() + "\n", 0), 0u)
-            << ui->popUps[2];
+        EXPECT_EQ(ui->popUps[2], "Show Message | This song cannot be played | " + file.filename().string() + "\n" + reason)
+            << file;
     }
     EXPECT_TRUE(musicMode->saved.empty());
     EXPECT_FALSE(musicMode->clip);

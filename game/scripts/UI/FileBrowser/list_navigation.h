@@ -1,0 +1,47 @@
+#pragma once
+// Picking from a list of buttons without a pointer: the vertical axis (arrow keys or a controller's
+// stick) moves the selection one entry at a time, at once and then repeating while held, and the
+// list's scroll view follows the selected row until the row is about the middle or the list can
+// go no further that way. Nothing here reads input itself: a view calls it once per frame.
+
+#include <vector>
+
+#include "engine/scene/object.h"
+
+namespace engine {
+class ScrollView;
+class SceneObject;
+}  // namespace engine
+
+namespace MX::Scripts::UI {
+
+class ListNavigation {
+public:
+    // Past this size the vertical axis steers the list.
+    static constexpr float kAxisThreshold = 0.3f;
+
+    // The move of this frame from the axis (up positive): -1 to the entry above, 1 to the one below,
+    // 0 none. A push moves at once; held, it moves again after a pause and then steadily.
+    int Step(float verticalAxis, float unscaledDeltaTime);
+
+    // The entry `step` places from `selected` in `order`, kept within it; from an object not in
+    // `order` (or none), the first entry. nullptr when `order` is empty.
+    static engine::SceneObject* Next(const std::vector<engine::SceneObject*>& order,
+                                     const engine::SceneObject* selected, int step);
+
+    // One frame of following: `selectedRow` is the selected object when it is one of the list's rows
+    // (else nullptr), `moved` whether the selection was just moved by the axis. The list is clamped
+    // while it follows and elastic otherwise.
+    void Follow(engine::ScrollView& list, const engine::SceneObject* selectedRow, float verticalAxis, bool moved);
+
+    // The list followed the selection in the last frame.
+    bool Scrolling() const { return scrolling_; }
+
+private:
+    int heldStep_ = 0;
+    float repeatIn_ = 0.0f;
+    bool following_ = false;  // a move's row is not yet in place
+    bool scrolling_ = false;
+};
+
+}  // namespace MX::Scripts::UI
