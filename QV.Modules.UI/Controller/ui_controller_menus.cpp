@@ -23,6 +23,10 @@ void UIController::ShowMenu(const QVMenu& nextMenu, bool force) {
     onMenuShow_.Emit(next);
     float hide = force ? 0.0f : EntryOf(current)->HideTime;
     float show = force ? 0.0f : std::max(EntryOf(next)->ShowTime, hide);
+    // The next menu is current before the additive menus are announced closed and before a running
+    // fade completes: their listeners and completions see the menu that is coming, not the one leaving.
+    previousMenu_ = current;
+    currentMenu_ = next;
     SetRaycaster(current, false);
     CloseAllAdditiveMenus();
     AfterHideClip(current, [this, current, next, hide, show] {
@@ -38,8 +42,6 @@ void UIController::ShowMenu(const QVMenu& nextMenu, bool force) {
             FinishShow(next);
         });
     });
-    previousMenu_ = current;
-    currentMenu_ = next;
 }
 
 void UIController::CloseAllAdditiveMenus() {

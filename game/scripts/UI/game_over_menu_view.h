@@ -69,6 +69,7 @@ protected:
 
 private:
     void OnGameOver();
+    void OnMenuCloseOver(const QV::Modules::UI::QVMenu& menu);
     void SetModeObjects(bool isEndless);
     void ShowBestLine();
     CardView* NextCard() const;
@@ -88,6 +89,7 @@ private:
     std::shared_ptr<Input::IInputListener> inputListener;
 
     engine::Ref<CardView> lastCardView;
+    bool resultLooksEndless_ = true;  // what the result labels show since the last game over
     engine::Connection backConnection_;
     engine::Connection languageConnection_;
 };
