@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "QV.Modules.Settings/Controller/i_settings_command.h"
+#include "QV.Modules.UI/Controller/ui_interfaces.h"
+#include "engine/localization/localization.h"
+#include "game/scripts/Data/game_settings_data.h"
+#include "tests/game/scene/main_scene_screens.h"
+
+namespace MX::Scene {
+namespace {
+
+// Mouse clicks on the game-over menu's buttons, as a window reports them, at the moments a
+// click used to go unanswered: each click acts, once.
+class ButtonClicks : public MainSceneScreens {
+protected:
+    // The centre of the button whose label reads the term's text.
+    engine::Vector2 ButtonAt(const char* term) {
+        const std::string text = engine::Localization::Instance().Get(term);
+        for (engine::Label* label : world->FindObjectsOfType<engine::Label>()) {
+            if (label->Text() != text || !label->GetSceneObject().ActiveInHierarchy()) continue;
+            const engine::RectTransform& rect = *label->GetRectTransform();
+            return rect.RootCanvas()->CanvasToScreenPoint(rect.ToCanvasPoint({0.0f, 0.0f}));
+        }
+        ADD_FAILURE() << "no button reads " << text;
+        return {};
+    }
+    // The left button goes down and up over `at`: in one frame, or in two frames in a row.
+    void Click(engine::Vector2 at, bool inOneFrame) {
+        engine::Input::ReportMousePosition(at);
+        engine::Input::BeginFrame();
+        engine::Input::ReportTouch(engine::kMouseTouchId, engine::TouchPhase::Began, at);
+        if (inOneFrame) engine::Input::ReportTouch(engine::kMouseTouchId, engine::TouchPhase::Ended, at);
+        world->Step(1.0f / 60.0f);
+        if (!inOneFrame) {
+            engine::Input::BeginFrame();
+            engine::Input::ReportTouch(engine::kMouseTouchId, engine::TouchPhase::Ended, at);
+            world->Step(1.0f / 60.0f);
+        }
+    }
+};
+
+TEST_F(ButtonClicks, AClickOnAGameOverButtonActsOnceWhateverTheMenusAreDoing) {
+    auto keys = Resolve<Scripts::Data::GameSettingsData>();
+    auto game = Resolve<Scripts::Game::IGameCommand>();
+    // Ten game overs come: the rating prompt of the tenth would cover the menu.
+    Resolve<QV::Modules::Settings::ISettingsCommand>()->SetBool(keys->RateUsShowedSetting, true);
+    std::map<std::string, int> shown;
+    auto counting = Resolve<QV::Modules::UI::IUIListener>()->OnMenuShow().Connect(
+        [&shown](const QV::Modules::UI::QVMenu& menu) { ++shown[menu.Name()]; });
+    const struct {
+        const char* moment;
+        std::function<void()> before;  // from the game menu, up to the frame before the click
+        const char* button;
+        QV::Modules::UI::QVMenu opens;
+    } cases[] = {
+        {"the game-over menu at rest", [&] { EndRun(3.0f); }, "Menu/Play", keys->GameMenu},
+        {"the game-over menu still fading in",
+         [&] {
+             game->GameStart();
+             Step(5);
+             game->GameOver();
+             Step(4);
+         },
+         "Menu/Play", keys->GameMenu},
+        {"the settings just closed over it",
+         [&] {
+             EndRun(3.0f);
+             GameOver().OpenSettings();
+             Step(30);
+             Back();
+         },
+         "Menu/Play", keys->GameMenu},
+        {"the exit pop-up just answered",
+         [&] {
+             EndRun(3.0f);
+             Back();
+             Step(30);
+             Tap(engine::Localization::Instance().Get("PopUp/Stay"));
+         },
+         "GameOver/MusicMode", keys->MusicModeMenu},
+        {"the music list just left without a song",
+         [&] {
+             EndRun(3.0f);
+             GameOver().SwitchGameMode();
+             Step(30);
+             Back();
+         },
+         "GameOver/MusicMode", keys->MusicModeMenu},
+    };
+    for (const auto& c : cases) {
+        for (bool inOneFrame : {true, false}) {
+            SCOPED_TRACE(std::string(c.moment) + (inOneFrame ? ", down and up in one frame" : ", down and up in two frames"));
+            Resolve<QV::Modules::UI::IUICommand>()->ShowMenu(keys->GameMenu, true);
+            Resolve<Scripts::Game::IGameData>()->SetCurrentGameModeType(Scripts::Game::GameModeTypes::Endless);
+            Step(30);
+            c.before();
+            Step(1);  // the last key or touch report of the moment lands here: the click comes the frame after
+            const engine::Vector2 at = ButtonAt(c.button);
+            shown.clear();
+            Click(at, inOneFrame);
+            Step(30);
+            EXPECT_EQ(shown[c.opens.Name()], 1) << "times the click opened " << c.opens.Name();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace MX::Scene
