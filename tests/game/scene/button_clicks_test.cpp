@@ -29,9 +29,11 @@ protected:
         return {};
     }
     // The left button goes down and up over `at`: in one frame, or in two frames in a row.
-    void Click(engine::Vector2 at, bool inOneFrame) {
+    // `first` reports what came just before the press, between the same two frames.
+    void Click(engine::Vector2 at, bool inOneFrame, const std::function<void()>& first) {
         engine::Input::ReportMousePosition(at);
         engine::Input::BeginFrame();
+        if (first) first();
         engine::Input::ReportTouch(engine::kMouseTouchId, engine::TouchPhase::Began, at);
         if (inOneFrame) engine::Input::ReportTouch(engine::kMouseTouchId, engine::TouchPhase::Ended, at);
         world->Step(1.0f / 60.0f);
@@ -56,6 +58,7 @@ TEST_F(ButtonClicks, AClickOnAGameOverButtonActsOnceWhateverTheMenusAreDoing) {
         std::function<void()> before;  // from the game menu, up to the frame before the click
         const char* button;
         QV::Modules::UI::QVMenu opens;
+        bool backKeyUpWithThePress = false;  // the back key comes up just before the press, in its frame
     } cases[] = {
         {"the game-over menu at rest", [&] { EndRun(3.0f); }, "Menu/Play", keys->GameMenu},
         {"the game-over menu still fading in",
@@ -90,6 +93,22 @@ TEST_F(ButtonClicks, AClickOnAGameOverButtonActsOnceWhateverTheMenusAreDoing) {
              Back();
          },
          "GameOver/MusicMode", keys->MusicModeMenu},
+        {"the back key leaving the music list in the click's own frame",
+         [&] {
+             EndRun(3.0f);
+             GameOver().SwitchGameMode();
+             Step(30);
+             engine::Input::ReportKey(engine::KeyCode::Escape, true);
+         },
+         "GameOver/Endless", keys->MusicModeMenu, true},
+        {"the back key closing the settings in the click's own frame",
+         [&] {
+             EndRun(3.0f);
+             GameOver().OpenSettings();
+             Step(30);
+             engine::Input::ReportKey(engine::KeyCode::Escape, true);
+         },
+         "Menu/Play", keys->GameMenu, true},
     };
     for (const auto& c : cases) {
         for (bool inOneFrame : {true, false}) {
@@ -101,7 +120,9 @@ TEST_F(ButtonClicks, AClickOnAGameOverButtonActsOnceWhateverTheMenusAreDoing) {
             Step(1);  // the last key or touch report of the moment lands here: the click comes the frame after
             const engine::Vector2 at = ButtonAt(c.button);
             shown.clear();
-            Click(at, inOneFrame);
+            Click(at, inOneFrame, [&c] {
+                if (c.backKeyUpWithThePress) engine::Input::ReportKey(engine::KeyCode::Escape, false);
+            });
             Step(30);
             EXPECT_EQ(shown[c.opens.Name()], 1) << "times the click opened " << c.opens.Name();
         }
