@@ -105,7 +105,8 @@ void Input::ReportKey(KeyCode key, bool down) {
 
 void Input::ReportTouch(int fingerId, TouchPhase phase, Vector2 position, float pressure) {
     InputState& state = State();
-    state.pendingTouches.push_back({fingerId, phase, position, pressure, phase == TouchPhase::Began && state.keyChangedSinceFrame});
+    state.pendingTouches.push_back(
+        {fingerId, phase, position, pressure, phase == TouchPhase::Began && state.keyChangedSinceFrame});
 }
 
 void Input::ReportMousePosition(Vector2 position) {

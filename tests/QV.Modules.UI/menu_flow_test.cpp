@@ -36,7 +36,8 @@ TEST_F(MenuFlow, ShowMenuSwitchesAtOnceAndFadesTheNewMenuInOnUnscaledTime) {
     EXPECT_TRUE(CameraOn(B));
     EXPECT_TRUE(log->Contains("[QV] - [UI] - Show Menu: B"));
 
-    EXPECT_TRUE(Interactive(B) && InputOn(B)) << "a menu takes input as its show starts: its buttons act while it fades in";
+    EXPECT_TRUE(Interactive(B) && InputOn(B))
+        << "a menu takes input as its show starts: its buttons act while it fades in";
     Seconds(0.5f);  // B shows over its own 1 s (longer than A's hide)
     EXPECT_GT(Alpha(B), 0.3f);
     EXPECT_LT(Alpha(B), 1.0f);

@@ -57,7 +57,8 @@ void Initialization::Load() {
 void Initialization::Listen() {
     menuShowConnection_ = uiListener_->OnMenuShow().Connect([this](const QV::Modules::UI::QVMenu& menu) { OnMenuShow(menu); });
     // A menu closing over the game-over menu uncovers it without showing it again.
-    menuClosedConnection_ = uiListener_->OnMenuClosed().Connect([this](const QV::Modules::UI::QVMenu&) { OnMenuClosed(); });
+    menuClosedConnection_ =
+        uiListener_->OnMenuClosed().Connect([this](const QV::Modules::UI::QVMenu&) { OnMenuClosed(); });
 }
 
 void Initialization::OnMenuShow(const QV::Modules::UI::QVMenu& menu) {
@@ -70,7 +71,8 @@ void Initialization::OnMenuShow(const QV::Modules::UI::QVMenu& menu) {
 }
 
 void Initialization::OnMenuClosed() {
-    const bool gameOverOnTop = uiData_->ShownMenusCount() == 1 && uiData_->CurrentMenu().Equals(gameSettings_->GameOverMenu);
+    const bool gameOverOnTop =
+        uiData_->ShownMenusCount() == 1 && uiData_->CurrentMenu().Equals(gameSettings_->GameOverMenu);
     if (!gameOverOnTop || bannerShown_) return;
     bannerShown_ = true;
     adsCommand_->ShowBanner(false);

@@ -107,7 +107,8 @@ TEST(PicturesShareIntent, NeverWritesThroughALinkPlantedUnderTheNextName) {
     std::filesystem::create_symlink(existing, folder / (first + "-2.png"));
 
     std::vector<std::string> notices;
-    PicturesShareIntent share(pictures.path, [&](const std::string& text) { notices.push_back(text); }, {}, [when] { return when; });
+    PicturesShareIntent share(
+        pictures.path, [&](const std::string& text) { notices.push_back(text); }, {}, [when] { return when; });
     share.ShareImage("", "", Bitmap(2, 2, std::vector<std::uint8_t>(16, 90)));
 
     EXPECT_FALSE(std::filesystem::exists(dangling)) << "the dangling link was followed";

@@ -53,14 +53,17 @@ TEST_F(ButtonClicks, AClickOnAGameOverButtonActsOnceWhateverTheMenusAreDoing) {
     std::map<std::string, int> shown;
     auto counting = Resolve<QV::Modules::UI::IUIListener>()->OnMenuShow().Connect(
         [&shown](const QV::Modules::UI::QVMenu& menu) { ++shown[menu.Name()]; });
+    // How a menu over the game-over menu goes away on the back key: its key comes up the frame
+    // before the click, or between the same two frames as the press.
+    enum class Back { None, FrameBefore, WithThePress };
     const struct {
         const char* moment;
-        std::function<void()> before;  // from the game menu, up to the frame before the click
+        std::function<void()> before;  // from the game menu, up to the back key
+        Back back;
         const char* button;
         QV::Modules::UI::QVMenu opens;
-        bool backKeyUpWithThePress = false;  // the back key comes up just before the press, in its frame
     } cases[] = {
-        {"the game-over menu at rest", [&] { EndRun(3.0f); }, "Menu/Play", keys->GameMenu},
+        {"the game-over menu at rest", [&] { EndRun(3.0f); }, Back::None, "Menu/Play", keys->GameMenu},
         {"the game-over menu still fading in",
          [&] {
              game->GameStart();
@@ -68,60 +71,60 @@ TEST_F(ButtonClicks, AClickOnAGameOverButtonActsOnceWhateverTheMenusAreDoing) {
              game->GameOver();
              Step(4);
          },
-         "Menu/Play", keys->GameMenu},
-        {"the settings just closed over it",
-         [&] {
-             EndRun(3.0f);
-             GameOver().OpenSettings();
-             Step(30);
-             Back();
-         },
-         "Menu/Play", keys->GameMenu},
+         Back::None, "Menu/Play", keys->GameMenu},
         {"the exit pop-up just answered",
          [&] {
              EndRun(3.0f);
-             Back();
+             MainSceneScreens::Back();
              Step(30);
              Tap(engine::Localization::Instance().Get("PopUp/Stay"));
          },
-         "GameOver/MusicMode", keys->MusicModeMenu},
+         Back::None, "GameOver/MusicMode", keys->MusicModeMenu},
+        {"the settings just closed",
+         [&] {
+             EndRun(3.0f);
+             GameOver().OpenSettings();
+         },
+         Back::FrameBefore, "Menu/Play", keys->GameMenu},
+        {"the settings closing in the click's frame",
+         [&] {
+             EndRun(3.0f);
+             GameOver().OpenSettings();
+         },
+         Back::WithThePress, "Menu/Play", keys->GameMenu},
+        // The mode button reads "Endless" over the list, and "Music mode" again once it has gone.
         {"the music list just left without a song",
          [&] {
              EndRun(3.0f);
              GameOver().SwitchGameMode();
-             Step(30);
-             Back();
          },
-         "GameOver/MusicMode", keys->MusicModeMenu},
-        {"the back key leaving the music list in the click's own frame",
+         Back::FrameBefore, "GameOver/Endless", keys->MusicModeMenu},
+        {"the music list leaving in the click's frame",
          [&] {
              EndRun(3.0f);
              GameOver().SwitchGameMode();
-             Step(30);
-             engine::Input::ReportKey(engine::KeyCode::Escape, true);
          },
-         "GameOver/Endless", keys->MusicModeMenu, true},
-        {"the back key closing the settings in the click's own frame",
-         [&] {
-             EndRun(3.0f);
-             GameOver().OpenSettings();
-             Step(30);
-             engine::Input::ReportKey(engine::KeyCode::Escape, true);
-         },
-         "Menu/Play", keys->GameMenu, true},
+         Back::WithThePress, "GameOver/Endless", keys->MusicModeMenu},
     };
     for (const auto& c : cases) {
         for (bool inOneFrame : {true, false}) {
-            SCOPED_TRACE(std::string(c.moment) + (inOneFrame ? ", down and up in one frame" : ", down and up in two frames"));
+            SCOPED_TRACE(std::string(c.moment) +
+                         (inOneFrame ? ", down and up in one frame" : ", down and up in two frames"));
             Resolve<QV::Modules::UI::IUICommand>()->ShowMenu(keys->GameMenu, true);
             Resolve<Scripts::Game::IGameData>()->SetCurrentGameModeType(Scripts::Game::GameModeTypes::Endless);
             Step(30);
             c.before();
-            Step(1);  // the last key or touch report of the moment lands here: the click comes the frame after
+            if (c.back != Back::None) {
+                Step(30);
+                engine::Input::ReportKey(engine::KeyCode::Escape, true);
+            }
             const engine::Vector2 at = ButtonAt(c.button);
+            Step(1);
+            if (c.back == Back::FrameBefore) engine::Input::ReportKey(engine::KeyCode::Escape, false);
+            Step(1);  // the last key or touch report of the moment lands here: the click comes the frame after
             shown.clear();
             Click(at, inOneFrame, [&c] {
-                if (c.backKeyUpWithThePress) engine::Input::ReportKey(engine::KeyCode::Escape, false);
+                if (c.back == Back::WithThePress) engine::Input::ReportKey(engine::KeyCode::Escape, false);
             });
             Step(30);
             EXPECT_EQ(shown[c.opens.Name()], 1) << "times the click opened " << c.opens.Name();

@@ -131,14 +131,17 @@ TEST(MusicModeRun, ASongChosenInTheBrowserIsPlayedKeepsItsProgressAndOpensFromTh
         const engine::Connection enemyColors =
             game.Get<Themes::IThemesListener>()->OnEnemyColorChange().Connect([&](engine::Color color) {
                 ++tempoColors;
-                if (MusicMode::TempoColors({color}, themes->CurrentTheme().PlayerColor).empty()) tooClose.push_back(color);
+                if (MusicMode::TempoColors({color}, themes->CurrentTheme().PlayerColor).empty()) {
+                    tooClose.push_back(color);
+                }
             });
         game.Get<Themes::IThemesCommand>()->SwitchPlayerColor();
         game.Get<Game::IGameCommand>()->GameStart();
         // The run ends at the end of the song, or earlier when the enemy catches the player.
         ASSERT_GE(game.FramesUntil([&] { return !state->GameIsRunning(); }, 60 * 20), 0) << "the run never ended";
         EXPECT_GT(tempoColors, 0) << "the run changed no colour";
-        EXPECT_TRUE(tooClose.empty()) << tooClose.size() << " of " << tempoColors << " enemy colours were near the player's";
+        EXPECT_TRUE(tooClose.empty()) << tooClose.size() << " of " << tempoColors
+                                      << " enemy colours were near the player's";
         const auto& saved = game.Get<MusicMode::IMusicModeData>()->SavedTracks().Tracks;
         ASSERT_EQ(saved.size(), 1u);
         EXPECT_EQ(saved[0]->FilePath, song.string());

@@ -108,8 +108,8 @@ TEST_F(InitializationTest, TheBannerComesBackWhenAMenuOverTheGameOverMenuCloses)
     ui->OnMenuClosed().Emit(QVMenu("PopUp"));  // the settings are still over it
     ui->Show(QVMenu("Game"));
     ui->OnMenuClosed().Emit(QVMenu("GameOver"));
-    EXPECT_EQ(services->calls, (Calls{"HideBanner", "ShowBanner bottom", "HideBanner", "ShowBanner bottom", "HideBanner",
-                                      "HideBanner", "HideBanner"}));
+    EXPECT_EQ(services->calls, (Calls{"HideBanner", "ShowBanner bottom", "HideBanner", "ShowBanner bottom",
+                                      "HideBanner", "HideBanner", "HideBanner"}));
 }
 
 TEST_F(InitializationTest, AMissingOrMalformedPublisherKeyIsWarnedAboutWithoutShowingIt) {
