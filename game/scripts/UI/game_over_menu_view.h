@@ -3,6 +3,8 @@
 // rules): the result labels, the games played with the rating prompt and their achievements,
 // a new best on the leaderboard, at most one result card, the localized best line, and the
 // buttons to play again, switch between endless and music mode, and share the best score.
+// The screen shows one mode whole: the music list that the switch opened over an endless result,
+// left without a song, takes the mode back to endless.
 
 #include <memory>
 #include <vector>
