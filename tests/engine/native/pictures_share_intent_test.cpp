@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iomanip>
+#include <sstream>
 
 #include "engine/native/desktop/pictures_share_intent.h"
 #include "native_test_support.h"
@@ -11,12 +13,7 @@ namespace {
 // 2026-12-30 09:05:07 local time: the files of a share then are named "zarvo-20261230-090507".
 std::chrono::system_clock::time_point ShareMoment() {
     std::tm moment{};
-    moment.tm_year = 126;
-    moment.tm_mon = 11;
-    moment.tm_mday = 30;
-    moment.tm_hour = 9;
-    moment.tm_min = 5;
-    moment.tm_sec = 7;
+    std::istringstream("2026-12-30 09:05:07") >> std::get_time(&moment, "%Y-%m-%d %H:%M:%S");
     moment.tm_isdst = -1;
     return std::chrono::system_clock::from_time_t(std::mktime(&moment));
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "QV.Modules.Settings/Controller/i_settings_command.h"
 #include "QV.Modules.UI/Controller/ui_interfaces.h"
@@ -53,17 +54,18 @@ TEST_F(ButtonClicks, AClickOnAGameOverButtonActsOnceWhateverTheMenusAreDoing) {
     std::map<std::string, int> shown;
     auto counting = Resolve<QV::Modules::UI::IUIListener>()->OnMenuShow().Connect(
         [&shown](const QV::Modules::UI::QVMenu& menu) { ++shown[menu.Name()]; });
-    // How a menu over the game-over menu goes away on the back key: its key comes up the frame
-    // before the click, or between the same two frames as the press.
+    // How a menu over the game-over menu goes away: by itself (no back key), or on the back key,
+    // which comes up the frame before the click, or between the same two frames as the press.
     enum class Back { None, FrameBefore, WithThePress };
+    const std::vector<Back> byTheBackKey{Back::FrameBefore, Back::WithThePress};
     const struct {
         const char* moment;
         std::function<void()> before;  // from the game menu, up to the back key
-        Back back;
+        std::vector<Back> backs;
         const char* button;
         QV::Modules::UI::QVMenu opens;
     } cases[] = {
-        {"the game-over menu at rest", [&] { EndRun(3.0f); }, Back::None, "Menu/Play", keys->GameMenu},
+        {"the game-over menu at rest", [&] { EndRun(3.0f); }, {Back::None}, "Menu/Play", keys->GameMenu},
         {"the game-over menu still fading in",
          [&] {
              game->GameStart();
@@ -71,7 +73,9 @@ TEST_F(ButtonClicks, AClickOnAGameOverButtonActsOnceWhateverTheMenusAreDoing) {
              game->GameOver();
              Step(4);
          },
-         Back::None, "Menu/Play", keys->GameMenu},
+         {Back::None},
+         "Menu/Play",
+         keys->GameMenu},
         {"the exit pop-up just answered",
          [&] {
              EndRun(3.0f);
@@ -79,55 +83,47 @@ TEST_F(ButtonClicks, AClickOnAGameOverButtonActsOnceWhateverTheMenusAreDoing) {
              Step(30);
              Tap(engine::Localization::Instance().Get("PopUp/Stay"));
          },
-         Back::None, "GameOver/MusicMode", keys->MusicModeMenu},
-        {"the settings just closed",
+         {Back::None},
+         "GameOver/MusicMode",
+         keys->MusicModeMenu},
+        {"the settings closing",
          [&] {
              EndRun(3.0f);
              GameOver().OpenSettings();
          },
-         Back::FrameBefore, "Menu/Play", keys->GameMenu},
-        {"the settings closing in the click's frame",
-         [&] {
-             EndRun(3.0f);
-             GameOver().OpenSettings();
-         },
-         Back::WithThePress, "Menu/Play", keys->GameMenu},
+         byTheBackKey, "Menu/Play", keys->GameMenu},
         // The mode button reads "Endless" over the list, and "Music mode" again once it has gone.
-        {"the music list just left without a song",
+        {"the music list left without a song",
          [&] {
              EndRun(3.0f);
              GameOver().SwitchGameMode();
          },
-         Back::FrameBefore, "GameOver/Endless", keys->MusicModeMenu},
-        {"the music list leaving in the click's frame",
-         [&] {
-             EndRun(3.0f);
-             GameOver().SwitchGameMode();
-         },
-         Back::WithThePress, "GameOver/Endless", keys->MusicModeMenu},
+         byTheBackKey, "GameOver/Endless", keys->MusicModeMenu},
     };
     for (const auto& c : cases) {
-        for (bool inOneFrame : {true, false}) {
-            SCOPED_TRACE(std::string(c.moment) +
-                         (inOneFrame ? ", down and up in one frame" : ", down and up in two frames"));
-            Resolve<QV::Modules::UI::IUICommand>()->ShowMenu(keys->GameMenu, true);
-            Resolve<Scripts::Game::IGameData>()->SetCurrentGameModeType(Scripts::Game::GameModeTypes::Endless);
-            Step(30);
-            c.before();
-            if (c.back != Back::None) {
+        for (Back back : c.backs) {
+            for (bool inOneFrame : {true, false}) {
+                SCOPED_TRACE(std::string(c.moment) + (back == Back::WithThePress ? ", in the click's frame" : "") +
+                             (inOneFrame ? ", down and up in one frame" : ", down and up in two frames"));
+                Resolve<QV::Modules::UI::IUICommand>()->ShowMenu(keys->GameMenu, true);
+                Resolve<Scripts::Game::IGameData>()->SetCurrentGameModeType(Scripts::Game::GameModeTypes::Endless);
                 Step(30);
-                engine::Input::ReportKey(engine::KeyCode::Escape, true);
+                c.before();
+                if (back != Back::None) {
+                    Step(30);
+                    engine::Input::ReportKey(engine::KeyCode::Escape, true);
+                }
+                const engine::Vector2 at = ButtonAt(c.button);
+                Step(1);
+                if (back == Back::FrameBefore) engine::Input::ReportKey(engine::KeyCode::Escape, false);
+                Step(1);  // the last key or touch report of the moment lands here: the click comes the frame after
+                shown.clear();
+                Click(at, inOneFrame, [back] {
+                    if (back == Back::WithThePress) engine::Input::ReportKey(engine::KeyCode::Escape, false);
+                });
+                Step(30);
+                EXPECT_EQ(shown[c.opens.Name()], 1) << "times the click opened " << c.opens.Name();
             }
-            const engine::Vector2 at = ButtonAt(c.button);
-            Step(1);
-            if (c.back == Back::FrameBefore) engine::Input::ReportKey(engine::KeyCode::Escape, false);
-            Step(1);  // the last key or touch report of the moment lands here: the click comes the frame after
-            shown.clear();
-            Click(at, inOneFrame, [&c] {
-                if (c.back == Back::WithThePress) engine::Input::ReportKey(engine::KeyCode::Escape, false);
-            });
-            Step(30);
-            EXPECT_EQ(shown[c.opens.Name()], 1) << "times the click opened " << c.opens.Name();
         }
     }
 }
