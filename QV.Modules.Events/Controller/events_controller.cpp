@@ -54,8 +54,12 @@ void EventsController::RemoveListener(const QVEvent& event, const QVCallbackBase
 void EventsController::Deliver(const QVEvent& event, const std::type_info& signature, const Invoker& invoke) {
     const auto found = eventTable.find(event);
     if (found == eventTable.end()) {
-        QVDebug::LogWarningFormat("Broadcasting message \"{0} - {1}\" but no listener found.", event.GetLayerId(0),
-                                  event.GetLayerId(1));
+        // Designer events are often broadcast with nobody listening (a screen not built yet): a note for
+        // debug runs, not a warning for every player's terminal.
+        if (QVDebug::IsDebug()) {
+            QVDebug::LogWarningFormat("Broadcasting message \"{0} - {1}\" but no listener found.", event.GetLayerId(0),
+                                      event.GetLayerId(1));
+        }
         return;
     }
     if (found->second.front()->callback.Signature() != signature) {

@@ -106,17 +106,27 @@ void UIController::AfterHideClip(const QVMenu& menu, Step step) {
     }
 }
 
+bool UIController::HasShowClip(const QVMenu& menu) const {
+    const MenuContainer* entry = EntryOf(menu);
+    return entry && entry->UseShowAnimation && entry->ShowAnimationClip && AnimatorOf(ViewOf(menu));
+}
+
 void UIController::FinishShow(const QVMenu& menu) {
     auto finish = [this, menu] {
         GiveInputIfOnTop(menu);
         onMenuShown_.Emit(menu);
     };
-    const MenuContainer* entry = EntryOf(menu);
-    if (entry && entry->UseShowAnimation && entry->ShowAnimationClip && AnimatorOf(ViewOf(menu))) {
-        PlayClip(menu, *entry->ShowAnimationClip, finish);
+    if (HasShowClip(menu)) {
+        PlayClip(menu, *EntryOf(menu)->ShowAnimationClip, finish);
     } else {
         finish();
     }
+}
+
+void UIController::TakeInputAtShowStart(const QVMenu& menu) {
+    if (HasShowClip(menu)) return;
+    SetInteractive(menu, true);
+    GiveInputIfOnTop(menu);
 }
 
 void UIController::GiveInputIfOnTop(const QVMenu& menu) {

@@ -5,8 +5,11 @@
 //
 // One fade runs at a time: starting a fade completes the running one at once (its alpha jumps
 // to its end and its completion runs), so of two fades started back to back only the second
-// takes time. A completing fade gives input back (enables a raycaster) only to the menu that
-// is on top when it completes: a fade outrun by an additive menu leaves input with that menu.
+// takes time. Input (the raycaster) goes only to the menu on top: a menu leaving the top loses
+// it at once; the menu coming to the top takes it as its show starts (after its show clip when
+// it has one), and the menu beneath a closing additive menu as soon as that menu has gone, so
+// no click on a button that can be seen is lost to a transition. A completing fade gives input
+// back only to the menu that is on top when it completes.
 // Operations on a key without a registered view, and requests the design does not define
 // (closing a menu that is not the top additive one, showing the menu already shown), log and
 // change nothing.
@@ -88,8 +91,13 @@ private:
     void PlayClip(const QVMenu& menu, const engine::AnimationClip& clip, Step after);
     // `step` after the entry's hide clip when it has one to play, else at once.
     void AfterHideClip(const QVMenu& menu, Step step);
+    // Whether the menu's entry plays a show clip on its animator.
+    bool HasShowClip(const QVMenu& menu) const;
     // The end of a show: after the show clip when there is one, input on (when on top) and OnMenuShown.
     void FinishShow(const QVMenu& menu);
+    // A menu whose show has started takes input at once (when on top and without a show clip):
+    // a button that can be seen acts, even while it still fades in.
+    void TakeInputAtShowStart(const QVMenu& menu);
     void GiveInputIfOnTop(const QVMenu& menu);
     void SetInteractive(const QVMenu& menu, bool interactive);
     void SetCamera(const QVMenu& menu, bool enabled);

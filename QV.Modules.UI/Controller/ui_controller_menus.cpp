@@ -23,6 +23,10 @@ void UIController::ShowMenu(const QVMenu& nextMenu, bool force) {
     onMenuShow_.Emit(next);
     float hide = force ? 0.0f : EntryOf(current)->HideTime;
     float show = force ? 0.0f : std::max(EntryOf(next)->ShowTime, hide);
+    // The next menu is current before the additive menus are announced closed and before a running
+    // fade completes: their listeners and completions see the menu that is coming, not the one leaving.
+    previousMenu_ = current;
+    currentMenu_ = next;
     SetRaycaster(current, false);
     CloseAllAdditiveMenus();
     AfterHideClip(current, [this, current, next, hide, show] {
@@ -37,9 +41,8 @@ void UIController::ShowMenu(const QVMenu& nextMenu, bool force) {
             SetInteractive(next, true);
             FinishShow(next);
         });
+        TakeInputAtShowStart(next);
     });
-    previousMenu_ = current;
-    currentMenu_ = next;
 }
 
 void UIController::CloseAllAdditiveMenus() {
@@ -77,7 +80,7 @@ void UIController::ShowAdditiveMenu(const QVMenu& nextMenu, bool force) {
         GiveInputIfOnTop(next);
         onMenuShown_.Emit(next);
     };
-    if (entry->UseShowAnimation && entry->ShowAnimationClip && AnimatorOf(ViewOf(next))) {
+    if (HasShowClip(next)) {
         // The clip plays alongside the fade; input comes back once it has run.
         PlayClip(next, *entry->ShowAnimationClip, finish);
         Fade(next, 1.0f, time, [this, next] { SetInteractive(next, true); });
@@ -88,8 +91,9 @@ void UIController::ShowAdditiveMenu(const QVMenu& nextMenu, bool force) {
         });
     }
     // After the fade starts: starting it completes a fade still running, which may be this very
-    // menu's close of the same frame, and that switches its camera off.
+    // menu's close of the same frame, and that switches its camera and its input off.
     SetCamera(next, true);
+    TakeInputAtShowStart(next);
 }
 
 void UIController::ShowAdditiveHidePreviousMenu(const QVMenu& nextMenu, bool force) {
@@ -116,6 +120,7 @@ void UIController::ShowAdditiveHidePreviousMenu(const QVMenu& nextMenu, bool for
             SetInteractive(next, true);
             FinishShow(next);
         });
+        TakeInputAtShowStart(next);
     });
 }
 
@@ -160,6 +165,7 @@ void UIController::CloseMenu(const QVMenu& toCloseMenu, bool force) {
                 SetInteractive(beneath, true);
                 FinishShow(beneath);
             });
+            TakeInputAtShowStart(beneath);
         } else {
             Fade(toClose, 0.0f, hide, [this, toClose, beneath, closed] {
                 closed();
@@ -167,6 +173,9 @@ void UIController::CloseMenu(const QVMenu& toCloseMenu, bool force) {
                 onMenuHided_.Emit(toClose);
                 onMenuClosed_.Emit(toClose);
             });
+            // The first fade was completed by the second: the closing menu is gone from view, and
+            // the menu beneath listens from now, not only when the second fade ends.
+            GiveInputIfOnTop(beneath);
         }
     });
 }

@@ -17,6 +17,7 @@ struct TouchReport {
     TouchPhase phase;
     Vector2 position;
     float pressure;
+    bool afterKey = false;  // a press that came after a key changed, since the last frame
 };
 
 struct InputState {
@@ -25,6 +26,7 @@ struct InputState {
     std::array<bool, kKeyCount> downThisFrame{};
     std::array<bool, kKeyCount> releasedSinceFrame{};
     std::array<bool, kKeyCount> upThisFrame{};
+    bool keyChangedSinceFrame = false;
     std::vector<Touch> touches;
     std::vector<TouchReport> pendingTouches;  // reported, not yet shown in a frame
     Vector2 mousePosition;
@@ -105,11 +107,14 @@ void Input::ReportKey(KeyCode key, bool down) {
     InputState& state = State();
     if (down && !state.held[Index(key)]) state.pressedSinceFrame[Index(key)] = true;
     if (!down && state.held[Index(key)]) state.releasedSinceFrame[Index(key)] = true;
+    if (down != state.held[Index(key)]) state.keyChangedSinceFrame = true;
     state.held[Index(key)] = down;
 }
 
 void Input::ReportTouch(int fingerId, TouchPhase phase, Vector2 position, float pressure) {
-    State().pendingTouches.push_back({fingerId, phase, position, pressure});
+    InputState& state = State();
+    state.pendingTouches.push_back(
+        {fingerId, phase, position, pressure, phase == TouchPhase::Began && state.keyChangedSinceFrame});
 }
 
 void Input::ReportMousePosition(Vector2 position) {
@@ -131,6 +136,7 @@ void Input::BeginFrame() {
     state.pressedSinceFrame = {};
     state.upThisFrame = state.releasedSinceFrame;
     state.releasedSinceFrame = {};
+    state.keyChangedSinceFrame = false;
 
     std::erase_if(state.touches, [](const Touch& t) { return IsFinished(t.phase); });
     for (Touch& touch : state.touches) {
@@ -141,6 +147,14 @@ void Input::BeginFrame() {
     std::vector<TouchReport> waiting;
     std::set<int> blocked;
     for (const TouchReport& report : state.pendingTouches) {
+        if (report.afterKey) {
+            // The key acts in this frame (a back key closing a menu); the press lands on what is there after it.
+            TouchReport later = report;
+            later.afterKey = false;
+            blocked.insert(report.fingerId);
+            waiting.push_back(later);
+            continue;
+        }
         if (blocked.count(report.fingerId) || !Apply(state.touches, report)) {
             blocked.insert(report.fingerId);
             waiting.push_back(report);

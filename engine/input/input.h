@@ -6,6 +6,9 @@
 // Touches: the left mouse button is touch kMouseTouchId (0), fingers are 1 and up. Positions
 // are logical screen pixels, y up from the bottom-left. A touch changes phase at most once per
 // frame: a press and release reported between two frames show as Began, then Ended a frame later.
+// Reports keep their order across a frame: a press reported after a key went down or up (both
+// between the same two frames) begins a frame after the key shows, so that what the key does (the
+// back key closing a menu) has happened when the press is aimed.
 // The mouse wheel counts notches (positive turned away from the player: up), summed over a frame.
 // The vertical axis runs from -1 (down) to 1 (up): the arrow keys while held, else a game
 // controller's stick (see GameControllers, which also reports its pad and buttons as keys).

@@ -52,15 +52,28 @@ std::optional<Bitmap> Bitmap::FromSurface(SDL_Surface* surface) {
     return bitmap;
 }
 
-bool Bitmap::SavePng(const std::string& path) const {
+bool Bitmap::SavePng(const std::string& path) const { return WritePng(SDL_RWFromFile(path.c_str(), "wb"), path); }
+
+bool Bitmap::SavePng(std::FILE* out, const std::string& name) const {
+    return WritePng(out ? SDL_RWFromFP(out, SDL_FALSE) : nullptr, name);
+}
+
+bool Bitmap::WritePng(SDL_RWops* out, const std::string& name) const {
     if (Empty()) {
-        Log::Error("The image '" + path + "' was not written: there are no pixels");
+        if (out) SDL_RWclose(out);
+        Log::Error("The image '" + name + "' was not written: there are no pixels");
         return false;
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba_.data()), width_, height_, 32,
                                                               width_ * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) Log::Error("The image '" + path + "' could not be written: " + SDL_GetError());
+    bool ok = false;
+    if (out && surface) {
+        ok = IMG_SavePNG_RW(surface, out, 0) == 0;
+        ok = SDL_RWclose(out) == 0 && ok;
+    } else if (out) {
+        SDL_RWclose(out);
+    }
+    if (!ok) Log::Error("The image '" + name + "' could not be written: " + SDL_GetError());
     if (surface) SDL_FreeSurface(surface);
     return ok;
 }

@@ -3,6 +3,7 @@
 // keep one texture per Id for as long as it is drawn.
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/color.h"
 
 struct SDL_Surface;
+struct SDL_RWops;
 
 namespace engine {
 
@@ -26,6 +28,8 @@ public:
     static std::optional<Bitmap> FromSurface(SDL_Surface* surface);
     // False (logged) when the file cannot be written.
     bool SavePng(const std::string& path) const;
+    // Writes the PNG to an open stream, which stays the caller's; `name` is for the log.
+    bool SavePng(std::FILE* out, const std::string& name) const;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -37,6 +41,9 @@ public:
     std::uint64_t Id() const { return id_; }
 
 private:
+    // Writes to and closes `out` (none: the file could not be opened).
+    bool WritePng(SDL_RWops* out, const std::string& name) const;
+
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> rgba_;

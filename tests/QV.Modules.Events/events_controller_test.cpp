@@ -145,8 +145,11 @@ TEST_F(EventsFixture, NoneEventsAreIgnoredByEveryAddAndRemove) {
     EXPECT_TRUE(log->Contains("Broadcasting message \" - \" but no listener found.", engine::LogLevel::Warning));
 }
 
-TEST_F(EventsFixture, TheNoListenerWarningIsLoggedEvenWithoutDebug) {
+TEST_F(EventsFixture, TheNoListenerWarningIsLoggedInDebugModeOnly) {
     root->IsDebug = false;
+    command->Broadcast(kHit, 3);
+    EXPECT_FALSE(log->Contains(kNoListener));
+    root->IsDebug = true;
     command->Broadcast(kHit, 3);
     EXPECT_TRUE(log->Contains(kNoListener, engine::LogLevel::Warning));
 }

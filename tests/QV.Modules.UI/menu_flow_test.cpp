@@ -36,10 +36,11 @@ TEST_F(MenuFlow, ShowMenuSwitchesAtOnceAndFadesTheNewMenuInOnUnscaledTime) {
     EXPECT_TRUE(CameraOn(B));
     EXPECT_TRUE(log->Contains("[QV] - [UI] - Show Menu: B"));
 
+    EXPECT_TRUE(Interactive(B) && InputOn(B))
+        << "a menu takes input as its show starts: its buttons act while it fades in";
     Seconds(0.5f);  // B shows over its own 1 s (longer than A's hide)
     EXPECT_GT(Alpha(B), 0.3f);
     EXPECT_LT(Alpha(B), 1.0f);
-    EXPECT_FALSE(InputOn(B));
     Seconds(0.6f);
     EXPECT_EQ(Alpha(B), 1.0f);
     EXPECT_TRUE(Interactive(B) && InputOn(B));
@@ -74,14 +75,18 @@ TEST_F(MenuFlow, AnAdditiveMenuOpensOverTheTopMenuOnce) {
     EXPECT_TRUE(Has("shown C"));
 }
 
-TEST_F(MenuFlow, ClosingAnAdditiveMenuThatDidNotHideUncoversTheMenuBeneathAfterItsHideTime) {
+// The closing menu is gone at once (its first fade is completed by the second): the menu beneath
+// listens from then on, not only once the second fade has run.
+TEST_F(MenuFlow, ClosingAnAdditiveMenuThatDidNotHideGivesTheMenuBeneathItsInputAtOnce) {
     Start();
     command->ShowAdditiveMenu(C, true);
     Seconds(0.1f);
     events.clear();
     command->CloseMenu(C, false);
     EXPECT_EQ(events, (Events{"hide C", "close C", "hided C", "closed C"}));  // the first of two fades
-    EXPECT_FALSE(InputOn(A));
+    EXPECT_EQ(Alpha(C), 0.0f);
+    EXPECT_TRUE(InputOn(A));
+    EXPECT_FALSE(InputOn(C));
     Seconds(0.4f);
     EXPECT_EQ(Count("closed C"), 2);
     EXPECT_TRUE(InputOn(A));
@@ -208,6 +213,7 @@ TEST_F(MenuFlow, AnimationClipsDelayInputOnShowAndTheFadeOnHide) {
     EXPECT_EQ(animator->CurrentClip()->name, "Out");
     Seconds(0.1f);
     EXPECT_EQ(Alpha(C), 1.0f);
+    EXPECT_FALSE(InputOn(A)) << "the menu beneath listens once the closing one is out of the way";
     Seconds(0.7f);
     EXPECT_EQ(Alpha(C), 0.0f);
     EXPECT_TRUE(InputOn(A));

@@ -1,5 +1,12 @@
 #include "engine/native/desktop/pictures_share_intent.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -11,6 +18,7 @@ namespace engine::native {
 namespace {
 
 constexpr std::uintmax_t kUserDirsLimit = 64 * 1024;
+constexpr int kMaxNamesPerSecond = 1000;
 
 // The value of XDG_PICTURES_DIR="..." in a user-dirs file, with $HOME expanded; empty when
 // the file or the line is missing or the value is not an absolute path.
@@ -38,6 +46,46 @@ std::string Stamp(std::chrono::system_clock::time_point when) {
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
     return text;
+}
+
+// Puts `temp` in place as `name` unless something (a file, a link, even a dangling one) is
+// there already: 0, EEXIST, or the error. Linking is tried first; a filesystem without hard
+// links gets an exclusive rename.
+int PlaceWithoutReplacing(const std::string& temp, const std::string& name) {
+    if (::link(temp.c_str(), name.c_str()) == 0) return 0;
+    if (errno == EEXIST) return EEXIST;
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    return errno;
+}
+
+// Writes the picture as "<base>.png", else "<base>-2.png", "<base>-3.png"... in `folder`,
+// whichever is free when it is taken; empty when it could not be saved (logged). The pixels go
+// to a fresh file made exclusively, which is then put under a name that nothing holds, so a
+// link planted under the next name is never followed and nothing is overwritten.
+std::filesystem::path SaveUnderFreeName(const std::filesystem::path& folder, const std::string& base, const Bitmap& picture) {
+    std::string temp = (folder / ".zarvo-share-XXXXXX").string();
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        Log::Error("The picture could not be written in '" + folder.string() + "': " + std::strerror(errno));
+        return {};
+    }
+    ::fchmod(fd, 0644);  // a picture for the user's other programs, not a private file
+    std::FILE* out = ::fdopen(fd, "wb");
+    bool written = out && picture.SavePng(out, temp) && std::fflush(out) == 0 && ::fsync(fd) == 0;
+    if (out ? std::fclose(out) != 0 : ::close(fd) != 0) written = false;
+    std::filesystem::path placed;
+    for (int n = 1; written && placed.empty() && n <= kMaxNamesPerSecond; ++n) {
+        const std::filesystem::path name = folder / (base + (n == 1 ? "" : "-" + std::to_string(n)) + ".png");
+        const int result = PlaceWithoutReplacing(temp, name.string());
+        if (result == 0) {
+            placed = name;
+        } else if (result != EEXIST) {
+            Log::Error("The picture could not be saved as '" + name.string() + "': " + std::strerror(result));
+            break;
+        }
+    }
+    ::unlink(temp.c_str());  // after a link the picture stays under its name; after a rename it is gone already
+    return placed;
 }
 
 }  // namespace
@@ -74,9 +122,8 @@ void PicturesShareIntent::ShareImage(const std::string&, const std::string&, con
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     const std::string stamp = Stamp(clock_());
-    std::filesystem::path file = folder / ("zarvo-" + stamp + ".png");
-    for (int n = 2; std::filesystem::exists(file, error); ++n) file = folder / ("zarvo-" + stamp + "-" + std::to_string(n) + ".png");
-    if (!picture.SavePng(file.string())) {
+    const std::filesystem::path file = SaveUnderFreeName(folder, "zarvo-" + stamp, picture);
+    if (file.empty()) {
         if (notice_) notice_("The picture could not be saved");
         return;
     }

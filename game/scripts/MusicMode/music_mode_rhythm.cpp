@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace MX::Scripts::MusicMode {
 namespace {
@@ -14,6 +15,8 @@ constexpr float kEnergyWeight = 0.2f;
 constexpr float kEnergyRange = 700.0f;
 constexpr float kSpeedThreshold = 0.25f;
 constexpr float kTempolessInterval = 2.0f;
+// Palette colours are about 0.45 apart or more; a player tinted near one still reads as its own.
+constexpr float kMinColorDistance = 0.3f;
 
 // The smoothed value at frame, 0 where the analysis has none (yet).
 float EnergyAt(std::span<const float> energy, int frame) {
@@ -61,6 +64,14 @@ std::optional<float> EnemySpeedRule::Update(const SongRhythm& song) {
 float ColorSwitchInterval(float bpm) {
     if (!std::isfinite(bpm) || bpm <= 0.0f) return kTempolessInterval;
     return bpm / 60.0f;
+}
+
+std::vector<engine::Color> TempoColors(const std::vector<engine::Color>& palette, engine::Color player) {
+    std::vector<engine::Color> apart;
+    std::copy_if(palette.begin(), palette.end(), std::back_inserter(apart), [&](const engine::Color& color) {
+        return std::hypot(color.r - player.r, color.g - player.g, color.b - player.b) > kMinColorDistance;
+    });
+    return apart;
 }
 
 }  // namespace MX::Scripts::MusicMode

@@ -9,11 +9,14 @@
 // and a line with v above 0.25 sets the speed v x 18; the last such line wins. Lines at or behind the
 // playback frame are then dropped. Without a passing line the speed is kept.
 //
-// Colour: the enemy colour changes every tempo / 60 seconds; a song without a tempo waits 2 s.
+// Colour: the enemy colour changes every tempo / 60 seconds; a song without a tempo waits 2 s. It
+// takes only palette colours that stand clear of the player's (more than 0.3 apart in RGB), so the
+// two rings never look alike.
 
 #include <optional>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "game/rhythm/analysis/analysis_data.h"
 #include "game/rhythm/analysis/onset.h"
 
@@ -57,5 +60,9 @@ private:
 
 // Seconds between two enemy colour changes for a tempo in beats per minute.
 float ColorSwitchInterval(float bpm);
+
+// The palette's colours the enemy may take beside a player of colour `player`, in palette order;
+// empty when every colour is too close to the player's.
+std::vector<engine::Color> TempoColors(const std::vector<engine::Color>& palette, engine::Color player);
 
 }  // namespace MX::Scripts::MusicMode

@@ -27,6 +27,7 @@ void MusicModeView::Inject(engine::Injector& in) {
     in.Member(GameListener);
     in.Member(EnemyData);
     in.Member(ThemesCommand);
+    in.Member(ThemesData);
     in.Member(MusicModeListener);
     in.Member(MusicModeData);
     in.Member(MusicModeCommand);
@@ -214,7 +215,7 @@ engine::Routine MusicModeView::ColorLoop() {
     while (GameData->GameIsRunning()) {
         co_await engine::WaitSeconds{ColorSwitchInterval(velunor ? velunor->bpm() : 0.0f)};
         if (!GameData->GameIsRunning()) break;
-        const auto& colors = themesSettingsData->PlayerColors;
+        const auto colors = TempoColors(themesSettingsData->PlayerColors, ThemesData->CurrentTheme().PlayerColor);
         if (!colors.empty()) {
             ThemesCommand->SwitchEnemyColor(colors[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(colors.size())))]);
         }

@@ -86,6 +86,7 @@ private:
     std::shared_ptr<Game::IGameListener> GameListener;
     std::shared_ptr<Enemy::Configuration::IEnemyData> EnemyData;
     std::shared_ptr<Themes::IThemesCommand> ThemesCommand;
+    std::shared_ptr<Themes::IThemesData> ThemesData;  // the player's colour, which the enemy's keeps clear of
     std::shared_ptr<IMusicModeListener> MusicModeListener;
     std::shared_ptr<IMusicModeData> MusicModeData;
     std::shared_ptr<IMusicModeCommand> MusicModeCommand;

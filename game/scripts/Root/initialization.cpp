@@ -34,6 +34,7 @@ Initialization::Initialization() : runsSetting_({"DEFAULT", "RUNS"}) {}
 void Initialization::Inject(engine::Injector& in) {
     in.Member(settingsCommand_);
     in.Member(uiListener_);
+    in.Member(uiData_);
     in.Member(adsCommand_);
     in.Member(gameSettings_);
     in.Member(gameCenterCommand_);
@@ -55,14 +56,26 @@ void Initialization::Load() {
 
 void Initialization::Listen() {
     menuShowConnection_ = uiListener_->OnMenuShow().Connect([this](const QV::Modules::UI::QVMenu& menu) { OnMenuShow(menu); });
+    // A menu closing over the game-over menu uncovers it without showing it again.
+    menuClosedConnection_ =
+        uiListener_->OnMenuClosed().Connect([this](const QV::Modules::UI::QVMenu&) { OnMenuClosed(); });
 }
 
 void Initialization::OnMenuShow(const QV::Modules::UI::QVMenu& menu) {
-    if (menu.Equals(gameSettings_->GameOverMenu)) {
+    bannerShown_ = menu.Equals(gameSettings_->GameOverMenu);
+    if (bannerShown_) {
         adsCommand_->ShowBanner(false);
     } else {
         adsCommand_->HideBanner();
     }
+}
+
+void Initialization::OnMenuClosed() {
+    const bool gameOverOnTop =
+        uiData_->ShownMenusCount() == 1 && uiData_->CurrentMenu().Equals(gameSettings_->GameOverMenu);
+    if (!gameOverOnTop || bannerShown_) return;
+    bannerShown_ = true;
+    adsCommand_->ShowBanner(false);
 }
 
 }  // namespace MX::Scripts::Root

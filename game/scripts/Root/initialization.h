@@ -7,7 +7,9 @@
 // "QV_INTERNAL_DEFAULT/RUNS") is read and written back one higher, IsFirstRunSetting is set to
 // whether it read 0, the ad service is connected with the publisher key of the game's
 // configuration (game_configuration.h) and the game services are connected. From then on the
-// ad banner shows at the bottom while the game-over menu is shown and hides on any other menu.
+// ad banner shows at the bottom whenever the game-over menu is the top menu: when it is shown,
+// and again when a menu over it (the settings, a pop-up) has closed; it hides when any other
+// menu is shown.
 
 #include <memory>
 
@@ -21,6 +23,7 @@ namespace QV::Modules::Settings {
 class ISettingsCommand;
 }
 namespace QV::Modules::UI {
+class IUIData;
 class IUIListener;
 struct QVMenu;
 }  // namespace QV::Modules::UI
@@ -48,16 +51,20 @@ public:
     void OnMenuShow(const QV::Modules::UI::QVMenu& menu);
 
 private:
+    void OnMenuClosed();
     void Load();
     void Listen();
 
     std::shared_ptr<QV::Modules::Settings::ISettingsCommand> settingsCommand_;
     std::shared_ptr<QV::Modules::UI::IUIListener> uiListener_;
+    std::shared_ptr<QV::Modules::UI::IUIData> uiData_;
     std::shared_ptr<QV::Modules::Ads::IAdsCommand> adsCommand_;
     std::shared_ptr<Data::GameSettingsData> gameSettings_;
     std::shared_ptr<QV::Modules::GameCenter::IGameCenterCommand> gameCenterCommand_;
     const QV::Modules::Settings::QVSetting runsSetting_;
     engine::Connection menuShowConnection_;
+    engine::Connection menuClosedConnection_;
+    bool bannerShown_ = false;  // the last banner call showed it
 };
 
 }  // namespace MX::Scripts::Root

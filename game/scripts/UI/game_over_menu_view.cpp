@@ -48,6 +48,7 @@ void GameOverMenuView::Inject(engine::Injector& in) {
 
 void GameOverMenuView::InitializeMenu() {
     Listen(gameListener->OnGameOver(), [this] { OnGameOver(); });
+    Listen(UIListener->OnMenuClose(), [this](const QV::Modules::UI::QVMenu& menu) { OnMenuCloseOver(menu); });
     languageConnection_ = engine::Localization::Instance().OnLanguageChanged.Connect([this] { ShowBestLine(); });
     ShowBestLine();
 }
@@ -59,6 +60,7 @@ void GameOverMenuView::OnGameOver() {
         mode == GameModeTypes::MusicMode ? musicModeData->CurrentTrackContainer() : nullptr);
     if (currentScore) currentScore->SetText(result.currentScore);
     if (bestScore) bestScore->SetText(result.bestScore);
+    resultLooksEndless_ = result.endlessLook;
     SetModeObjects(result.endlessLook);
     if (result.endlessLook && gameData->NewBestScore() && bestScore) {
         // The effect is the playfield's: it bursts where the playfield shows under the label.
@@ -99,6 +101,17 @@ void GameOverMenuView::OnMenuShow() {
 }
 
 void GameOverMenuView::OnMenuHide() { backConnection_.Disconnect(); }
+
+void GameOverMenuView::OnMenuCloseOver(const QV::Modules::UI::QVMenu& menu) {
+    // The music list closing back onto this menu without a song (a song shows the game menu,
+    // which replaces this one) leaves the endless result on screen: the mode goes back to endless
+    // with it, so the labels, the images and the mode button all show one mode.
+    if (menu != gameSettings->MusicModeMenu || UIData->CurrentMenu() != Menu()) return;
+    if (gameData->CurrentGameModeType() != GameModeTypes::MusicMode || !resultLooksEndless_) return;
+    gameData->SetCurrentGameModeType(GameModeTypes::Endless);
+    SetModeObjects(true);
+    generationCommand->GenerateNewEnemy(EnemyTypes::None);
+}
 
 void GameOverMenuView::GenerateNewCard() {
     for (const auto& card : cardViews) {

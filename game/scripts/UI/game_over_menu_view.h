@@ -3,6 +3,8 @@
 // rules): the result labels, the games played with the rating prompt and their achievements,
 // a new best on the leaderboard, at most one result card, the localized best line, and the
 // buttons to play again, switch between endless and music mode, and share the best score.
+// The screen shows one mode whole: the music list that the switch opened over an endless result,
+// left without a song, takes the mode back to endless.
 
 #include <memory>
 #include <vector>
@@ -69,6 +71,7 @@ protected:
 
 private:
     void OnGameOver();
+    void OnMenuCloseOver(const QV::Modules::UI::QVMenu& menu);
     void SetModeObjects(bool isEndless);
     void ShowBestLine();
     CardView* NextCard() const;
@@ -88,6 +91,7 @@ private:
     std::shared_ptr<Input::IInputListener> inputListener;
 
     engine::Ref<CardView> lastCardView;
+    bool resultLooksEndless_ = true;  // what the result labels show since the last game over
     engine::Connection backConnection_;
     engine::Connection languageConnection_;
 };

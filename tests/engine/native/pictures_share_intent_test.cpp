@@ -1,12 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iomanip>
+#include <sstream>
 
 #include "engine/native/desktop/pictures_share_intent.h"
 #include "native_test_support.h"
 
 namespace engine::native {
 namespace {
+
+// 2026-12-30 09:05:07 local time: the files of a share then are named "zarvo-20261230-090507".
+std::chrono::system_clock::time_point ShareMoment() {
+    std::tm moment{};
+    std::istringstream("2026-12-30 09:05:07") >> std::get_time(&moment, "%Y-%m-%d %H:%M:%S");
+    moment.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&moment));
+}
 
 TEST(PicturesFolder, ComesFromTheUserDirsFileElsePictures) {
     testing::TempFolder home;
@@ -53,14 +63,7 @@ TEST(BrowserLink, OpensHttpsOnlyAndMapsStoreLinksToTheirWebPage) {
 TEST(PicturesShareIntent, SavesThePictureUnderZarvoAndNamesItInANotice) {
     testing::TempFolder pictures;
     std::vector<std::string> notices, opened;
-    std::tm moment{};
-    moment.tm_year = 126;
-    moment.tm_mon = 11;
-    moment.tm_mday = 30;
-    moment.tm_hour = 9;
-    moment.tm_min = 5;
-    moment.tm_sec = 7;
-    const auto when = std::chrono::system_clock::from_time_t(std::mktime(&moment));
+    const auto when = ShareMoment();
     PicturesShareIntent share(
         pictures.path, [&](const std::string& text) { notices.push_back(text); },
         [&](const std::string& link) {
@@ -86,6 +89,34 @@ TEST(PicturesShareIntent, SavesThePictureUnderZarvoAndNamesItInANotice) {
     EXPECT_FALSE(share.OpenLink("http://zarvo.example"));
     EXPECT_TRUE(share.OpenLink("https://zarvo.example"));
     EXPECT_EQ(opened, (std::vector<std::string>{"https://zarvo.example"}));
+}
+
+TEST(PicturesShareIntent, NeverWritesThroughALinkPlantedUnderTheNextName) {
+    testing::TempFolder pictures;
+    const auto folder = pictures.path / "Zarvo";
+    std::filesystem::create_directories(folder);
+    const auto when = ShareMoment();
+    const std::string first = "zarvo-20261230-090507";
+    const auto dangling = pictures.path / "elsewhere.png";
+    const auto existing = pictures.path / "kept.txt";
+    std::ofstream(existing) << "kept";
+    std::filesystem::create_symlink(dangling, folder / (first + ".png"));
+    std::filesystem::create_symlink(existing, folder / (first + "-2.png"));
+
+    std::vector<std::string> notices;
+    PicturesShareIntent share(
+        pictures.path, [&](const std::string& text) { notices.push_back(text); }, {}, [when] { return when; });
+    share.ShareImage("", "", Bitmap(2, 2, std::vector<std::uint8_t>(16, 90)));
+
+    EXPECT_FALSE(std::filesystem::exists(dangling)) << "the dangling link was followed";
+    std::ifstream kept(existing);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept") << "the link's target was overwritten";
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / (first + ".png")));
+    EXPECT_EQ(share.LastSaved(), folder / (first + "-3.png"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(share.LastSaved())));
+    EXPECT_TRUE(Bitmap::LoadPng(share.LastSaved().string()).has_value());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 3) << "a temporary file was left behind";
+    ASSERT_EQ(notices.size(), 1u);
 }
 
 }  // namespace

@@ -182,6 +182,22 @@ TEST_F(MusicModeGoldens, TheGameOverShowsTheTrackAndMatchesItsGoldenImage) {
     for (const auto& segment : menu->bestScore->Layout()) title += segment.text;
     EXPECT_EQ(title, kTitle);
     ExpectGolden("music_mode_game_over.png");
+
+    // Play opens the music list; leaving it without a song keeps the music result, whole.
+    menu->PlayButton();
+    Step(30);
+    ASSERT_EQ(Resolve<QV::Modules::UI::IUIData>()->ShownMenusCount(), 2);
+    for (bool down : {true, false}) {
+        engine::Input::BeginFrame();
+        engine::Input::ReportKey(engine::KeyCode::Escape, down);
+        world->Step(1.0f / 60.0f);
+    }
+    Step(30);
+    EXPECT_EQ(Resolve<QV::Modules::UI::IUIData>()->ShownMenusCount(), 1);
+    EXPECT_EQ(state->CurrentGameModeType(), Game::GameModeTypes::MusicMode);
+    EXPECT_TRUE(menu->musicTrackHeader->ActiveSelf());
+    EXPECT_TRUE(menu->normalSmallSprite->ActiveSelf());
+    EXPECT_FALSE(menu->currentScoreHeader->ActiveSelf());
 }
 
 }  // namespace

@@ -23,7 +23,9 @@
 #include "game/scripts/Data/game_settings_data.h"
 #include "game/scripts/Game/game_interfaces.h"
 #include "game/scripts/MusicMode/music_mode_interfaces.h"
+#include "game/scripts/MusicMode/music_mode_rhythm.h"
 #include "game/scripts/MusicMode/music_mode_view.h"
+#include "game/scripts/Themes/themes_interfaces.h"
 #include "game/scripts/UI/FileBrowser/file_browser_view.h"
 #include "tests/QV.Modules.Settings/settings_test_support.h"
 
@@ -122,9 +124,24 @@ TEST(MusicModeRun, ASongChosenInTheBrowserIsPlayedKeepsItsProgressAndOpensFromTh
         firstAnalysis = game.FramesUntil([&] { return game.Ready(); }, 600);
         ASSERT_GE(firstAnalysis, 0);
         auto state = game.Get<Game::IGameData>();
+        // Every colour the tempo gives the enemy differs plainly from the player's.
+        auto themes = game.Get<Themes::IThemesData>();
+        std::vector<engine::Color> tooClose;
+        int tempoColors = 0;
+        const engine::Connection enemyColors =
+            game.Get<Themes::IThemesListener>()->OnEnemyColorChange().Connect([&](engine::Color color) {
+                ++tempoColors;
+                if (MusicMode::TempoColors({color}, themes->CurrentTheme().PlayerColor).empty()) {
+                    tooClose.push_back(color);
+                }
+            });
+        game.Get<Themes::IThemesCommand>()->SwitchPlayerColor();
         game.Get<Game::IGameCommand>()->GameStart();
         // The run ends at the end of the song, or earlier when the enemy catches the player.
         ASSERT_GE(game.FramesUntil([&] { return !state->GameIsRunning(); }, 60 * 20), 0) << "the run never ended";
+        EXPECT_GT(tempoColors, 0) << "the run changed no colour";
+        EXPECT_TRUE(tooClose.empty()) << tooClose.size() << " of " << tempoColors
+                                      << " enemy colours were near the player's";
         const auto& saved = game.Get<MusicMode::IMusicModeData>()->SavedTracks().Tracks;
         ASSERT_EQ(saved.size(), 1u);
         EXPECT_EQ(saved[0]->FilePath, song.string());

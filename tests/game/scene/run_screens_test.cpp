@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/localization/localization.h"
 #include "engine/native/native_services.h"
+#include "engine/native/recording/recording_ad_network.h"
 #include "engine/native/share_intent.h"
 #include "engine/platform/display.h"
 #include "engine/render/render_system.h"
@@ -104,6 +106,62 @@ TEST_F(RunScreens, TheSettingsOpenOverTheGameOverMenuAndTheBackKeyClosesThemOnly
     EXPECT_EQ(ui->ShownMenusCount(), 1);
     EXPECT_EQ(ui->CurrentMenu(), keys->GameOverMenu);
     EXPECT_FALSE(ui->IsShowingPopUp());
+}
+
+// After an endless run the mode button opens the music list; leaving it without a song brings
+// back the endless screen whole: its mode, labels, images and the next endless enemy.
+TEST_F(RunScreens, LeavingTheMusicListWithoutASongShowsTheEndlessGameOverWhole) {
+    EndRun(12.0f);
+    auto game = Resolve<Scripts::Game::IGameData>();
+    auto ui = Resolve<QV::Modules::UI::IUIData>();
+    std::vector<Scripts::Enemy::Configuration::EnemyTypes> asked;
+    auto connection = Resolve<Scripts::Generation::IGenerationListener>()->OnGenerateNewEnemy().Connect(
+        [&asked](Scripts::Enemy::Configuration::EnemyTypes type) { asked.push_back(type); });
+    GameOver().SwitchGameMode();
+    Step(30);
+    ASSERT_EQ(ui->ShownMenusCount(), 2) << "the music list is open";
+    EXPECT_EQ(game->CurrentGameModeType(), Scripts::Game::GameModeTypes::MusicMode);
+    Back();
+    Step(30);
+    auto& menu = GameOver();
+    EXPECT_EQ(ui->ShownMenusCount(), 1);
+    EXPECT_EQ(game->CurrentGameModeType(), Scripts::Game::GameModeTypes::Endless);
+    for (auto [object, shown] : {std::pair{&menu.currentScoreHeader, true}, std::pair{&menu.normalSprite, true},
+                                 std::pair{&menu.musicSmallSprite, true}, std::pair{&menu.musicTrackHeader, false},
+                                 std::pair{&menu.musicSprite, false}, std::pair{&menu.normalSmallSprite, false}}) {
+        EXPECT_EQ((*object)->ActiveSelf(), shown) << (*object)->Name();
+    }
+    EXPECT_EQ(menu.bestScore->Text(), "12.0");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_NE(asked.back(), Scripts::Enemy::Configuration::EnemyTypes::Deciherzer);
+}
+
+// The banner is up whenever the game-over menu is the top menu, also after a menu over it closed.
+TEST_F(RunScreens, TheBannerComesBackWhenTheSettingsOrAPopUpCloseOverTheGameOverMenu) {
+    auto network = std::make_shared<engine::native::RecordingAdNetwork>();
+    engine::native::NativeServices::Current().SetAdNetwork(network);
+    auto banner = [&network] {
+        const auto& calls = network->Calls();
+        const auto last = std::find_if(calls.rbegin(), calls.rend(), [](const std::string& call) {
+            return call.rfind("ShowBanner", 0) == 0 || call.rfind("HideBanner", 0) == 0;
+        });
+        return last == calls.rend() ? std::string() : *last;
+    };
+    EndRun(3.0f);
+    EXPECT_EQ(banner(), "ShowBanner(bottom)");
+    GameOver().OpenSettings();
+    Step(30);
+    EXPECT_EQ(banner(), "HideBanner()") << "under the settings";
+    Back();
+    Step(30);
+    EXPECT_EQ(banner(), "ShowBanner(bottom)") << "the settings closed";
+    Back();
+    Step(30);
+    ASSERT_TRUE(Resolve<QV::Modules::UI::IUIData>()->IsShowingPopUp());
+    EXPECT_EQ(banner(), "HideBanner()") << "under the exit pop-up";
+    Tap("Stay");
+    Step(30);
+    EXPECT_EQ(banner(), "ShowBanner(bottom)") << "the pop-up closed";
 }
 
 TEST_F(RunScreens, AMusicModeGameOverWithoutATrackKeepsTheEndlessLookAndCountsNoGame) {

@@ -17,6 +17,8 @@ bool IsDisplayWord(const std::string& word) {
     return false;
 }
 
+bool EndsShowing(const std::string& word) { return word == Words::kHide || word == Words::kFetchFailed; }
+
 }  // namespace
 
 AdsModel::AdsModel()
@@ -78,11 +80,11 @@ void AdsModel::OnWord(AdKind kind, const std::string& word) {
     } else if (word == Words::kAudioStarting) {
         ad.muted = true;
         listenerVolume_(0.0f);
-    } else if (word == Words::kAudioFinished || (word == Words::kHide && ad.muted)) {
+    } else if (word == Words::kAudioFinished || (EndsShowing(word) && ad.muted)) {
         ad.muted = false;
         listenerVolume_(1.0f);
     }
-    if (word == Words::kHide) ad = Showing{};
+    if (EndsShowing(word)) ad = Showing{};
     EventOf(kind).Emit(word);
 }
 

@@ -6,11 +6,12 @@
 //
 // Display words ("show", "click", "audio_starting", "audio_finished", the two rewarded
 // results, "hide") are accepted only for an ad of that kind this model asked to show, each
-// once per showing, with one rewarded result at most; "hide" ends the showing. Anything else
-// ("available", "fetch_failed", words the network adds) is passed on as it comes. A word for
-// no shown ad, or a repeated one, changes nothing and reaches nobody, so a stray
-// "incentivized_result_complete" never grants a reward. An ad that hides while still muted
-// gives the sound back.
+// once per showing, with one rewarded result at most; "hide" ends the showing, and so does
+// "fetch_failed" (a show that failed never hides, and would otherwise block the kind for the
+// session while its availability still says yes). Anything else ("available", "fetch_failed",
+// words the network adds) is passed on as it comes. A word for no shown ad, or a repeated one,
+// changes nothing and reaches nobody, so a stray "incentivized_result_complete" never grants a
+// reward. An ad that ends while still muted gives the sound back.
 //
 // Made as a shared object (as the module asset makes its models): the network's listeners
 // hold the model weakly, so a model that is dropped hears nothing more.

@@ -105,5 +105,23 @@ TEST(ColorSwitchInterval, FollowsTheTempoAndWaitsTwoSecondsWithoutOne) {
     }
 }
 
+TEST(TempoColors, KeepOnlyThePaletteColoursClearOfThePlayersColour) {
+    using engine::Color;
+    const Color yellow{1.0f, 0.84f, 0.1f}, pink{1.0f, 0.41f, 0.71f}, blue{0.2f, 0.5f, 1.0f}, lime{0.6f, 0.95f, 0.2f};
+    const std::vector<Color> palette{yellow, pink, blue, lime};
+    const struct {
+        const char* label;
+        Color player;
+        std::vector<Color> expected;
+    } cases[] = {
+        {"the player has a palette colour", yellow, {pink, blue, lime}},
+        {"a player near a palette colour", {0.95f, 0.8f, 0.15f}, {pink, blue, lime}},
+        {"alpha plays no part", {0.2f, 0.5f, 1.0f, 0.0f}, {yellow, pink, lime}},
+        {"no player colour left (clear black)", Color::Clear(), palette},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TempoColors(palette, c.player), c.expected) << c.label;
+    EXPECT_TRUE(TempoColors({yellow, {0.98f, 0.86f, 0.12f}}, yellow).empty()) << "a palette all near the player's";
+}
+
 }  // namespace
 }  // namespace MX::Scripts::MusicMode

@@ -60,7 +60,7 @@ struct InitializationTest : QV::Modules::Settings::testing::SettingsFixture {
         gameSettings->GameOverMenu = QVMenu("GameOver");
         gameSettings->ReviveMenu = QVMenu("Revive");
         QV::Modules::Settings::QVSettingsModuleBindingsSetup().SetupBindings(container);
-        container.Bind<QV::Modules::UI::IUIListener>().FromInstance(ui);
+        container.Bind<QV::Modules::UI::IUIListener, QV::Modules::UI::IUIData>().FromInstance(ui);
         container.Bind<QV::Modules::Ads::IAdsCommand, QV::Modules::GameCenter::IGameCenterCommand>().FromInstance(services);
         container.Bind<Data::GameSettingsData>().FromInstance(gameSettings);
     }
@@ -90,6 +90,26 @@ TEST_F(InitializationTest, ConnectsTheServicesWithThePublisherKeyAndShowsTheBann
     ui->Show(QVMenu("Settings"));
     EXPECT_EQ(services->calls,
               (Calls{"ShowBanner bottom", "HideBanner", "HideBanner", "ShowBanner bottom", "HideBanner"}));
+}
+
+TEST_F(InitializationTest, TheBannerComesBackWhenAMenuOverTheGameOverMenuCloses) {
+    auto script = Initialize();
+    ui->Show(QVMenu("GameOver"));
+    services->calls.clear();
+    for (const char* over : {"Settings", "PopUp"}) {
+        ui->ShowAdditiveMenu(QVMenu(over), false);
+        ui->CloseMenu(QVMenu(over), false);
+        ui->OnMenuClosed().Emit(QVMenu(over));
+    }
+    ui->OnMenuClosed().Emit(QVMenu("Game"));  // the game-over menu's own arrival: the banner is up already
+    ui->ShowAdditiveMenu(QVMenu("Settings"), false);
+    ui->ShowAdditiveMenu(QVMenu("PopUp"), false);
+    ui->CloseMenu(QVMenu("PopUp"), false);
+    ui->OnMenuClosed().Emit(QVMenu("PopUp"));  // the settings are still over it
+    ui->Show(QVMenu("Game"));
+    ui->OnMenuClosed().Emit(QVMenu("GameOver"));
+    EXPECT_EQ(services->calls, (Calls{"HideBanner", "ShowBanner bottom", "HideBanner", "ShowBanner bottom",
+                                      "HideBanner", "HideBanner", "HideBanner"}));
 }
 
 TEST_F(InitializationTest, AMissingOrMalformedPublisherKeyIsWarnedAboutWithoutShowingIt) {

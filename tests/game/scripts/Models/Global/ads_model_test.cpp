@@ -70,6 +70,10 @@ TEST_F(AdsModelTest, EachWordRaisesTheKindsEventOnlyForAShownAd) {
         {"a video hidden while muted gives the sound back", AdKind::Video, true, {"show", "audio_starting", "hide", "audio_finished"},
          {"show", "audio_starting", "hide"}, {0.0f, 1.0f}},
         {"an interstitial closed early", AdKind::Interstitial, true, {"show", "click", "click", "hide"}, {"show", "click", "hide"}, {}},
+        {"a failed show ends the showing", AdKind::Rewarded, true, {"fetch_failed", "incentivized_result_complete", "hide"},
+         {"fetch_failed"}, {}},
+        {"a failure while muted gives the sound back", AdKind::Video, true, {"show", "audio_starting", "fetch_failed", "audio_finished"},
+         {"show", "audio_starting", "fetch_failed"}, {0.0f, 1.0f}},
     };
     for (const auto& c : cases) {
         raised.clear();
@@ -95,6 +99,17 @@ TEST_F(AdsModelTest, ShowsOnlyWhatTheNetworkHasReadyAndOnceWhileShown) {
     EXPECT_EQ(network->Calls(), (Words{"IsAvailable(rewarded)", "IsAvailable(video)", "Show(video)"}));
     EXPECT_FALSE(model->RewardedIsAvailable());
     EXPECT_TRUE(model->VideoIsAvailable());
+}
+
+TEST_F(AdsModelTest, AKindCanBeShownAgainAfterAFailedShow) {
+    for (const char* failure : {"fetch_failed", "hide"}) {
+        model->ShowRewarded();
+        Fire(AdKind::Rewarded, {failure});
+        network->ClearCalls();
+        model->ShowRewarded();
+        EXPECT_EQ(network->Calls(), (Words{"IsAvailable(rewarded)", "Show(rewarded)"})) << "after " << failure;
+        Fire(AdKind::Rewarded, {"hide"});
+    }
 }
 
 TEST_F(AdsModelTest, TheBannerStaysAvailableOnceReportedAndShowsWhereAsked) {
