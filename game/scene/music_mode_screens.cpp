@@ -5,11 +5,16 @@
 #include "QV.Components.UI/Buttons/qv_button.h"
 #include "QV.Modules.UI/Module/ui_module.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/native/native_services.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "game/rhythm/component/velunor.h"
 #include "game/scene/ui_builder.h"
+#include "game/scripts/MusicMode/browser_music_library.h"
+#include "game/scripts/MusicMode/ios_music.h"
 #include "game/scripts/MusicMode/music_mode_view.h"
 #include "game/scripts/MusicMode/track_view.h"
 #include "game/scripts/UI/FileBrowser/file_browser_view.h"
@@ -19,6 +24,7 @@
 namespace MX::Scene {
 namespace {
 
+using Scripts::MusicMode::iOSMusic;
 using Scripts::MusicMode::MusicModeView;
 using Scripts::MusicMode::TrackView;
 using Scripts::UI::FileBrowserView;
@@ -153,6 +159,23 @@ FileBrowserView& BuildFileBrowser(engine::Transform& parent) {
     return *view;
 }
 
+// The phone's music library, played on this system by the file browser as its picker: it opens over
+// the preloader, as the phone's own picker does, and exports into the documents folder.
+FileBrowserView& BuildMusicLibrary() {
+    engine::World::Current().CreateObject("iOSMusic").AddComponent<iOSMusic>();
+    engine::SceneObject& picker = MakeMenuObject("Music Library Picker", 9.0f);
+    FileBrowserView& browser = BuildFileBrowser(MenuContent(picker));
+    const std::string& dataPath = engine::Application::PersistentDataPath();
+    if (const auto documents = iOSMusic::DocumentsFolder(dataPath)) {
+        auto& native = engine::native::NativeServices::Current();
+        native.SetMusicLibrary(
+            std::make_shared<Scripts::MusicMode::BrowserMusicLibrary>(&browser, *documents, native.Dispatcher()));
+    } else {
+        engine::Log::Error("[MX] - [MusicMode] - No documents folder beside the data folder " + dataPath);
+    }
+    return browser;
+}
+
 }  // namespace
 
 QV::Modules::UI::MenuContainer MusicModeMenuEntry() {
@@ -190,7 +213,9 @@ void BuildMusicModeScreens() {
     Localized(LabelOf(add), "MusicMode/AddSong");
     LabelOf(add).color = kInk;
 
-    FileBrowserView& browser = BuildFileBrowser(content);
+    const bool musicLibrary = engine::Application::Platform() == engine::RuntimePlatform::IPhonePlayer;
+    musicMode->UseMusicLibrary = musicLibrary;
+    FileBrowserView& browser = musicLibrary ? BuildMusicLibrary() : BuildFileBrowser(content);
     view->fileBrowser = &browser;
     musicMode->FileBrowser = &browser;
     // Switching the mode on the game-over screen clears the song.

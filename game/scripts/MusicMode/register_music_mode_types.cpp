@@ -2,6 +2,8 @@
 
 #include "QV.Components.UI/Events/bindable_methods.h"
 #include "engine/types/type_registry.h"
+#include "game/scripts/MusicMode/apple_music_controller.h"
+#include "game/scripts/MusicMode/ios_music.h"
 #include "game/scripts/MusicMode/music_mode_view.h"
 #include "game/scripts/MusicMode/track_view.h"
 #include "game/scripts/UI/FileBrowser/file_browser_view.h"
@@ -14,6 +16,8 @@ void RegisterMusicModeTypes(engine::TypeRegistry& registry) {
     using UI::MusicModeMenuView;
     registry.Register<MusicModeView>("MX.Scripts", MusicModeView::kFullTypeName);
     registry.Register<TrackView>("MX.Scripts", TrackView::kFullTypeName);
+    registry.Register<iOSMusic>("MX.Scripts", iOSMusic::kFullTypeName);
+    registry.Register<AppleMusicController>("MX.Scripts", AppleMusicController::kFullTypeName);
     registry.Register<FileBrowserView>("MX.Scripts", FileBrowserView::kFullTypeName);
     registry.Register<MusicModeMenuView>("MX.Scripts", MusicModeMenuView::kFullTypeName);
     auto& methods = QV::Components::UI::BindableMethods::Instance();
