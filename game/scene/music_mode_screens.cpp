@@ -220,7 +220,7 @@ QV::Modules::UI::MenuContainer MusicModeMenuEntry() {
     return entry;
 }
 
-void BuildMusicModeScreens() {
+void BuildMusicModeScreens(bool debug) {
     engine::World& world = engine::World::Current();
     RegisterTemplates(world);
     world.Templates().Register(Rhythm::Browser::kTemplateName, BuildBrowserTemplate);
@@ -230,6 +230,7 @@ void BuildMusicModeScreens() {
     driver.AddComponent<engine::AudioSource>()->SetOutputAudioMixerGroup(engine::AudioMixerGroup{"MusicMode"});
     driver.AddComponent<Rhythm::Velunor>();
     auto* musicMode = driver.AddComponent<MusicModeView>();
+    musicMode->IsDebug = debug;
 
     engine::SceneObject& menu = MakeMenuObject("Music Mode Menu", 4.0f);
     engine::Transform& content = MenuContent(menu);

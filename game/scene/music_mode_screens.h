@@ -13,6 +13,7 @@ namespace MX::Scene {
 
 // The music-mode menu's entry for the UI module asset.
 QV::Modules::UI::MenuContainer MusicModeMenuEntry();
-void BuildMusicModeScreens();
+// debug: the music-mode view draws the analysis over the runs.
+void BuildMusicModeScreens(bool debug);
 
 }  // namespace MX::Scene

@@ -215,6 +215,7 @@ engine::Routine MusicModeView::ColorLoop() {
 
 void MusicModeView::OnUpdate() {
     if (!initialized || !velunor || !velunor->songLoaded()) return;
+    if (IsDebug) velunor->DrawDebugLines();
     UpdateEnemySpeed();
 }
 

@@ -44,6 +44,8 @@ public:
     static constexpr const char* kFullTypeName = "MX.Scripts.MusicMode.MusicModeView";
 
     engine::Ref<UI::FileBrowserView> FileBrowser;
+    // Draws the analysis over the screen during a run (Velunor::DrawDebugLines).
+    bool IsDebug = false;
     // Where the phone's music library (iOSMusic::instance()) is used instead of the file browser (iPhone).
     bool UseMusicLibrary = false;
 
