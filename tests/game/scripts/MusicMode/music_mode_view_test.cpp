@@ -10,6 +10,9 @@
 
 #include "engine/audio/audio_export.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/application.h"
+#include "engine/native/native_services.h"
+#include "engine/native/recording/recording_music_library.h"
 #include "engine/scene/scene_object.h"
 #include "game/scripts/Enemy/Configuration/enemy_controller.h"
 #include "game/scripts/MusicMode/md5_hash.h"
@@ -170,6 +173,26 @@ TEST_F(MusicModeViewTest, ClearingTheDataCancelsASongStillBeingAnalysed) {
     EXPECT_FALSE(musicMode->clip);
     EXPECT_EQ(ui->popUps.back(), "Hide Preloader");
     EXPECT_FALSE(RunUntil([&] { return ui->currentMenu == keys->GameMenu; }, 3.0f));
+}
+
+TEST_F(MusicModeViewTest, WithTheMusicLibraryThePickerOpensOverThePreloaderAndACancelHidesIt) {
+    view->UseMusicLibrary = true;
+    view->LoadNewTrack();  // no import in the scene
+    EXPECT_EQ(ui->popUps, (Strings{"Show Preloader", "Hide Preloader"}));
+    EXPECT_TRUE(log->Contains("No music-library import", engine::LogLevel::Error));
+
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);  // the native fakes
+    auto library = std::make_shared<engine::native::RecordingMusicLibrary>();
+    engine::native::NativeServices::Current().SetMusicLibrary(library);
+    world.CreateObject("iOSMusic").AddComponent<iOSMusic>();
+    Frame();
+    ui->popUps.clear();
+    view->LoadNewTrack();
+    EXPECT_EQ(library->Calls(), (Strings{"OpenPicker()"}));
+    EXPECT_EQ(ui->popUps, (Strings{"Show Preloader"}));
+    library->OnPickCancelled().Emit();
+    EXPECT_EQ(ui->popUps, (Strings{"Show Preloader", "Hide Preloader"}));
+    EXPECT_FALSE(musicMode->clip);
 }
 
 }  // namespace
