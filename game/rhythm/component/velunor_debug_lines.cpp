@@ -35,8 +35,8 @@ float Highest(std::span<const float> values, const Window& window) {
     return highest;
 }
 
-void DrawCurve(engine::DebugLines& lines, std::span<const float> values, const Window& window, float bottom, float scale,
-               engine::Color color) {
+void DrawCurve(engine::DebugLines& lines, std::span<const float> values, const Window& window, float bottom,
+               float scale, engine::Color color) {
     for (int f = window.first; f < window.last; ++f) {
         const float from = values[static_cast<std::size_t>(f)];
         const float to = values[static_cast<std::size_t>(f + 1)];
@@ -67,10 +67,12 @@ void Velunor::DrawDebugLines() const {
     const Window window{first, std::min(first + kFramesShown, totalFrames_ - 1)};
     auto& lines = engine::World::Current().Service<engine::DebugLines>();
     const std::array<const AnalysisData*, 4> bands = {&low(), &mid(), &high(), &all()};
-    const std::array<engine::Color, 4> colors = {engine::Color{1.0f, 0.35f, 0.35f, 1.0f}, engine::Color{0.4f, 1.0f, 0.5f, 1.0f},
-                                                 engine::Color{0.4f, 0.7f, 1.0f, 1.0f}, engine::Color{0.85f, 0.6f, 1.0f, 1.0f}};
+    const std::array<engine::Color, 4> colors = {
+        engine::Color{1.0f, 0.35f, 0.35f, 1.0f}, engine::Color{0.4f, 1.0f, 0.5f, 1.0f},
+        engine::Color{0.4f, 0.7f, 1.0f, 1.0f}, engine::Color{0.85f, 0.6f, 1.0f, 1.0f}};
     for (std::size_t i = 0; i < bands.size(); ++i) {
-        DrawBand(lines, *bands[i], window, kFirstStripBottom + static_cast<float>(i) * (kStripHeight + kStripGap), colors[i]);
+        DrawBand(lines, *bands[i], window, kFirstStripBottom + static_cast<float>(i) * (kStripHeight + kStripGap),
+                 colors[i]);
     }
     const float top = kFirstStripBottom + 4.0f * (kStripHeight + kStripGap);
     for (const auto& [frame, beat] : beats()) {

@@ -71,7 +71,8 @@ void Browser::BuildContent() {
 engine::Routine Browser::MakeButtons(std::vector<std::string> entries, bool files) {
     for (const std::string& entry : entries) {
         engine::SceneObject* panel = files ? filePanel.Get() : folderPanel.Get();
-        engine::SceneObject* item = panel ? engine::World::Current().Instantiate(listItemPrefab, &panel->GetTransform()) : nullptr;
+        engine::SceneObject* item =
+            panel ? engine::World::Current().Instantiate(listItemPrefab, &panel->GetTransform()) : nullptr;
         if (item) {
             if (!files && folderPanel == filePanel) item->GetTransform().SetSiblingIndex(folderButtons_++);
             if (auto* label = item->GetComponentInChildren<engine::Label>(true)) {

@@ -39,7 +39,7 @@ public:
     engine::Signal<const std::string&> FileSelected;
 
     std::vector<std::string> extensions = FileBrowserCore::AudioExtensions();
-    engine::ObjectTemplate listItemPrefab;  // a button for files and folders alike
+    engine::ObjectTemplate listItemPrefab;         // a button for files and folders alike
     engine::Ref<engine::SceneObject> upButton;     // selected when the folder shows no entries
     engine::Ref<engine::SceneObject> folderPanel;  // may be filePanel too: folders are then put first
     engine::Ref<engine::SceneObject> filePanel;

@@ -32,13 +32,13 @@ void BrowserMusicLibrary::OnChosen(const std::string& song) {
     std::string error;
     const fs::path exported = song.empty() ? fs::path() : Export(song, error);
     if (exported.empty()) {
-        if (!song.empty()) engine::Log::Warning("[MX] - [MusicMode] - The song " + song + " was not exported: " + error);
+        if (!song.empty())
+            engine::Log::Warning("[MX] - [MusicMode] - The song " + song + " was not exported: " + error);
         dispatcher_.Post([this] { onPickCancelled_.Emit(); });
         return;
     }
-    dispatcher_.Post([this, exported, title = fs::path(song).stem().string()] {
-        onSongExported_.Emit(exported.string(), title);
-    });
+    dispatcher_.Post(
+        [this, exported, title = fs::path(song).stem().string()] { onSongExported_.Emit(exported.string(), title); });
 }
 
 fs::path BrowserMusicLibrary::Export(const fs::path& song, std::string& error) const {

@@ -31,8 +31,8 @@ class iOSMusic : public QV::Core::QVView {
 public:
     static constexpr const char* kFullTypeName = "MX.Scripts.MusicMode.iOSMusic";
     // Decodes path into a clip named name (AudioClip::Load); nothing, with the reason in error.
-    using ClipLoader = std::function<AudioClipPtr(const std::filesystem::path& path, const std::string& name,
-                                                  std::string& error)>;
+    using ClipLoader =
+        std::function<AudioClipPtr(const std::filesystem::path& path, const std::string& name, std::string& error)>;
 
     // The registered one, or nullptr.
     static iOSMusic* instance();

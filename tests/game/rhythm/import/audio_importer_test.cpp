@@ -40,7 +40,8 @@ protected:
         const std::vector<float> samples(static_cast<std::size_t>(seconds * 8000), 0.25f);
         std::string error;
         const fs::path path = songs.Path() / name;
-        EXPECT_TRUE(engine::ExportAudio(path.string(), samples, 1, 8000, engine::AudioExportFormat::Wav16, 0, error)) << error;
+        EXPECT_TRUE(engine::ExportAudio(path.string(), samples, 1, 8000, engine::AudioExportFormat::Wav16, 0, error))
+            << error;
         return path;
     }
     void Seconds(float seconds) {
@@ -62,7 +63,8 @@ TEST_F(AudioImporterTest, ImportsAFileByItsPathAsGivenNamedWithItsExtensionToLis
     EXPECT_EQ(receiver->clips[0], importer->audioClip());
 
     std::vector<AudioClipPtr> heard;
-    const engine::Connection listening = importer->FileLoaded.Connect([&](const AudioClipPtr& clip) { heard.push_back(clip); });
+    const engine::Connection listening =
+        importer->FileLoaded.Connect([&](const AudioClipPtr& clip) { heard.push_back(clip); });
     importer->ImportFile(song.string());
     Seconds(0.2f);
     EXPECT_EQ(heard.size(), 1u);

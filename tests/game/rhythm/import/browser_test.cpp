@@ -69,9 +69,12 @@ protected:
     }
     static void Click(const Browser& browser, const std::string& label) {
         for (engine::Transform* item : browser.folderPanel->GetTransform().Children()) {
-            if (item->Owner().IsDestroyPending() || item->Owner().GetComponentInChildren<engine::Label>(true)->Text() != label) continue;
+            if (item->Owner().IsDestroyPending() ||
+                item->Owner().GetComponentInChildren<engine::Label>(true)->Text() != label)
+                continue;
             engine::PointerEventData data;
-            engine::ExecuteOn<engine::IPointerClickHandler>(&item->Owner(), [&](engine::IPointerClickHandler& h) { h.OnPointerClick(data); });
+            engine::ExecuteOn<engine::IPointerClickHandler>(
+                &item->Owner(), [&](engine::IPointerClickHandler& h) { h.OnPointerClick(data); });
             return;
         }
         ADD_FAILURE() << "no button " << label;
@@ -111,7 +114,8 @@ TEST_F(BrowserTest, AChoiceGoesToListenersOrElseToTheReceiverAndItsFolderIsWhere
     EXPECT_EQ(receiver->paths, (Names{(home.Path() / "b.mp3").string()}));
 
     Names heard;
-    const engine::Connection listening = browser->FileSelected.Connect([&](const std::string& path) { heard.push_back(path); });
+    const engine::Connection listening =
+        browser->FileSelected.Connect([&](const std::string& path) { heard.push_back(path); });
     Click(*browser, "Albums");
     browser->Up();
     Frames(5);

@@ -24,9 +24,12 @@ TEST(AppleMusicController, IsOnePerSceneAndLogsWhatTheNativeSideReports) {
         void (AppleMusicController::*callback)(const std::string&);
         const char* line;
     } cases[] = {
-        {&AppleMusicController::DidReceiveResponse, "v"},        {&AppleMusicController::ExtractTitle, "Title: v"},
-        {&AppleMusicController::ExtractArtist, "Artist: v"},     {&AppleMusicController::ExtractAlbumTitle, "Album title: v"},
-        {&AppleMusicController::ExtractGenre, "Genre: v"},       {&AppleMusicController::ExtractLyrics, "Lyrics: v"},
+        {&AppleMusicController::DidReceiveResponse, "v"},
+        {&AppleMusicController::ExtractTitle, "Title: v"},
+        {&AppleMusicController::ExtractArtist, "Artist: v"},
+        {&AppleMusicController::ExtractAlbumTitle, "Album title: v"},
+        {&AppleMusicController::ExtractGenre, "Genre: v"},
+        {&AppleMusicController::ExtractLyrics, "Lyrics: v"},
         {&AppleMusicController::ExtractDuration, "Duration: v"},
     };
     for (const auto& c : cases) {

@@ -42,8 +42,10 @@ struct BrowserMusicLibraryTest : Scripts::testing::PlayfieldFixture {
         library = std::make_unique<BrowserMusicLibrary>(picker, documents,
                                                         engine::native::NativeServices::Current().Dispatcher());
         connections.clear();
-        connections.push_back(library->OnSongExported().Connect(
-            [this](const std::string& exported, const std::string& title) { answers.push_back(exported + " as " + title); }));
+        connections.push_back(
+            library->OnSongExported().Connect([this](const std::string& exported, const std::string& title) {
+                answers.push_back(exported + " as " + title);
+            }));
         connections.push_back(library->OnPickCancelled().Connect([this] { answers.push_back("cancel"); }));
     }
     void Choose(const fs::path& song) {

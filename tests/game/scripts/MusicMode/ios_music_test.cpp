@@ -133,7 +133,8 @@ TEST(iOSMusic, BaseFolderIsGuarded) {
         std::optional<fs::path> base;
     };
     const Case cases[] = {
-        {"/var/mobile/Containers/Data/Application/ABC/Documents", fs::path("/var/mobile/Containers/Data/Application/ABC")},
+        {"/var/mobile/Containers/Data/Application/ABC/Documents",
+         fs::path("/var/mobile/Containers/Data/Application/ABC")},
         {"/app/Library", fs::path("/app")},
         {"", std::nullopt},
         {"/abcd", std::nullopt},
