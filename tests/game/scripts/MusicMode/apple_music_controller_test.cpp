@@ -12,10 +12,10 @@ namespace {
 TEST(AppleMusicController, IsOnePerSceneAndLogsWhatTheNativeSideReports) {
     engine::World world;
     auto* controller = world.CreateObject("Apple Music").AddComponent<AppleMusicController>();
-    auto* second = world.CreateObject("Apple Music").AddComponent<AppleMusicController>();
+    const engine::Ref<AppleMusicController> second = world.CreateObject("Apple Music").AddComponent<AppleMusicController>();
     world.Step(0.01f);
     EXPECT_EQ(AppleMusicController::instance(), controller);
-    EXPECT_TRUE(second->IsDestroyed());
+    EXPECT_FALSE(second) << "its object is gone";
 
     engine::ScopedLogCapture log;
     controller->QueryAppleMusic("1440857781");  // the bridge does nothing

@@ -118,10 +118,10 @@ TEST_F(iOSMusicTest, FailuresKeepTheEarlierCopySaveNothingAndDeliverNothing) {
 }
 
 TEST_F(iOSMusicTest, ASecondOneRemovesItself) {
-    iOSMusic* second = Add("iOSMusic");
+    const engine::Ref<iOSMusic> second = Add("iOSMusic");
     Frame();
     EXPECT_EQ(iOSMusic::instance(), import);
-    EXPECT_TRUE(second->IsDestroyed());
+    EXPECT_FALSE(second) << "its object is gone";
     WriteBytes(documents / "song.wav", "song");
     library->OnSongExported().Emit((documents / "song.wav").string(), "Title");
     EXPECT_EQ(command->saved.size(), 1u);  // answered once
