@@ -18,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using MX::Scripts::MusicMode::MD5Hash;
 
+// A row (120) and the gap between rows (10) below the first.
 constexpr Point kSecondBrowserEntry{540.0f, 546.0f};
 
 struct PhoneGame : MusicModeGame {
