@@ -88,7 +88,10 @@ int main(int argc, char** argv) {
 
     engine::World world;
     engine::Application::SetPlatform(line->platform);
-    engine::Application::SetPersistentDataPath(dataFolder.string());
+    // On the iPhone the data path is the application's "Documents" folder, beside which the music
+    // library's import finds its exports.
+    const bool phoneFolders = line->platform == engine::RuntimePlatform::IPhonePlayer;
+    engine::Application::SetPersistentDataPath((phoneFolders ? dataFolder / "Documents" : dataFolder).string());
     engine::DisplayOptions displayOptions;
     displayOptions.headless = headless;
     auto display = engine::Display::Open(displayOptions);

@@ -33,22 +33,27 @@ std::optional<DecodedAudio> Decode(const std::filesystem::path& path, std::strin
     }
 }
 
-std::shared_ptr<const AudioClip> MakeClip(const std::filesystem::path& path, std::optional<DecodedAudio>& audio) {
+std::shared_ptr<const AudioClip> MakeClip(const std::filesystem::path& path, std::optional<DecodedAudio>& audio,
+                                          std::string name) {
     if (!audio) return nullptr;
     if (audio->Truncated()) {
         Log::Warning("The audio file " + path.string() + " ends early: " + std::to_string(audio->frames) +
                      " sample frames could be decoded" +
                      (audio->readError.empty() ? "" : " (" + audio->readError + ")"));
     }
-    return std::make_shared<const AudioClip>(path.stem().string(), std::move(audio->samples), audio->channels,
+    return std::make_shared<const AudioClip>(std::move(name), std::move(audio->samples), audio->channels,
                                              audio->sampleRate);
 }
 
 }  // namespace
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& path, std::string& error) {
+    return Load(path, path.stem().string(), error);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& path, std::string name, std::string& error) {
     std::optional<DecodedAudio> audio = Decode(path, error, DecodeAudioFile);
-    return MakeClip(path, audio);
+    return MakeClip(path, audio, std::move(name));
 }
 
 std::vector<std::shared_ptr<const AudioClip>> AudioClip::LoadAll(std::span<const std::filesystem::path> paths,
@@ -69,7 +74,7 @@ std::vector<std::shared_ptr<const AudioClip>> AudioClip::LoadAll(std::span<const
     }
     // Warnings are logged after the mute so that they reach the terminal in order.
     std::vector<std::shared_ptr<const AudioClip>> clips;
-    for (std::size_t i = 0; i < paths.size(); ++i) clips.push_back(MakeClip(paths[i], audio[i]));
+    for (std::size_t i = 0; i < paths.size(); ++i) clips.push_back(MakeClip(paths[i], audio[i], paths[i].stem().string()));
     return clips;
 }
 

@@ -21,6 +21,8 @@ public:
     // fit in memory; a stream that breaks off early gives the part decoded, with a logged warning.
     // The clip is named after the file's stem.
     static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& path, std::string& error);
+    // As above, the clip named `name` (a song kept under a file name that is not its title).
+    static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& path, std::string name, std::string& error);
     // Load of every path, the files decoded side by side on worker threads (start-up decodes a dozen
     // files that would otherwise each wait for the last): clip i, or nullptr with the reason in
     // errors[i], is path i's. Returns once all are decoded.

@@ -8,6 +8,7 @@
 //   OnDestroy once, at the end of the frame it was destroyed in (only if it woke)
 // Every call is wrapped in an exception barrier: an error is logged and the frame goes on.
 
+#include <any>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,14 @@ class MessageReceiver {
 public:
     virtual ~MessageReceiver() = default;
     virtual void OnMessage(std::string_view name) = 0;
+};
+
+// Implemented by components that answer messages carrying a value (a path, a clip); they take it
+// with std::any_cast and ignore a value of another type.
+class ValueMessageReceiver {
+public:
+    virtual ~ValueMessageReceiver() = default;
+    virtual void OnMessage(std::string_view name, const std::any& value) = 0;
 };
 
 class Component : public Object {

@@ -37,13 +37,27 @@ void SceneObject::Attach(std::shared_ptr<Component> component) {
     World::Current().OnComponentAttached(*component);
 }
 
-void SceneObject::SendMessage(std::string_view name) {
-    const auto components = components_;  // a receiver may add or remove components
-    for (const auto& component : components) {
-        auto* receiver = dynamic_cast<MessageReceiver*>(component.get());
+namespace {
+
+// Calls `tell` on every live, enabled component of the list that is a Receiver, guarded.
+template <typename Receiver, typename Tell>
+void TellReceivers(SceneObject* object, std::vector<std::shared_ptr<Component>> components, Tell tell) {
+    for (const auto& component : components) {  // a copy: a receiver may add or remove components
+        auto* receiver = dynamic_cast<Receiver*>(component.get());
         if (!receiver || component->IsDestroyed() || !component->Enabled()) continue;
-        CallGuarded(this, [&] { receiver->OnMessage(name); });
+        CallGuarded(object, [&] { tell(*receiver); });
     }
+}
+
+}  // namespace
+
+void SceneObject::SendMessage(std::string_view name) {
+    TellReceivers<MessageReceiver>(this, components_, [&](MessageReceiver& receiver) { receiver.OnMessage(name); });
+}
+
+void SceneObject::SendMessage(std::string_view name, const std::any& value) {
+    TellReceivers<ValueMessageReceiver>(this, components_,
+                                        [&](ValueMessageReceiver& receiver) { receiver.OnMessage(name, value); });
 }
 
 void SceneObject::CollectSubtree(std::vector<SceneObject*>& out) {

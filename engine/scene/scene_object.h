@@ -3,6 +3,7 @@
 // Objects are created through the World (or Scene) and live until destroyed at the end of a
 // frame; refer to them through Ref<SceneObject>.
 
+#include <any>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -95,6 +96,8 @@ public:
     // Tells every live, enabled component of this object that is a MessageReceiver; no receiver
     // is required. Each call is guarded like any engine call into components.
     void SendMessage(std::string_view name);
+    // The same for ValueMessageReceivers, with a value.
+    void SendMessage(std::string_view name, const std::any& value);
 
     // Whether Destroy was asked for this object (it still exists until the frame ends).
     bool IsDestroyPending() const { return destroyPending_; }

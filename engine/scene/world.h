@@ -5,7 +5,7 @@
 // One frame, World::Step(unscaledDelta):
 //   1. time advances (scaled by Time::TimeScale, the delta capped at kMaximumDeltaTime)
 //   2. Start of every component queued for it, in execution order
-//   3. Input hooks: native-service callbacks, then pointer events
+//   3. Input hooks: the last frame's debug lines go, native-service callbacks, then pointer events
 //   4. fixed steps, 0.02 s of scaled time each by accumulator:
 //      FixedUpdate of components -> PhysicsStep hooks: the 2D physics (time control records
 //      and replays bodies around its Box2D step) -> Contacts hooks: the contact calls
@@ -46,6 +46,7 @@ enum class FrameStage { Input, PhysicsStep, Contacts, Tick, Tweens, Render, Pres
 // grouped by stage, so the order within a stage is this one list.
 enum class HookOrder : int {
     // Input
+    DebugLines = 10,       // first: lines are added anew each frame
     NativeCallbacks = 50,  // so that what the platform services report is seen by this frame's input and updates
     PointerEvents = 100,
     // PhysicsStep

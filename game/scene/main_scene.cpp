@@ -44,7 +44,7 @@ void BuildMain(const SceneOptions& options) {
     RegisterPlayfieldTemplates(engine::World::Current().Templates());
     BuildPlayfield();
     BuildScreens(options.debug);
-    BuildMusicModeScreens();
+    BuildMusicModeScreens(options.debug);
 }
 
 }  // namespace

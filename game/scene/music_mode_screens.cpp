@@ -5,11 +5,17 @@
 #include "QV.Components.UI/Buttons/qv_button.h"
 #include "QV.Modules.UI/Module/ui_module.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/native/native_services.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "game/rhythm/component/velunor.h"
+#include "game/rhythm/import/browser.h"
 #include "game/scene/ui_builder.h"
+#include "game/scripts/MusicMode/browser_music_library.h"
+#include "game/scripts/MusicMode/ios_music.h"
 #include "game/scripts/MusicMode/music_mode_view.h"
 #include "game/scripts/MusicMode/track_view.h"
 #include "game/scripts/UI/FileBrowser/file_browser_view.h"
@@ -19,6 +25,7 @@
 namespace MX::Scene {
 namespace {
 
+using Scripts::MusicMode::iOSMusic;
 using Scripts::MusicMode::MusicModeView;
 using Scripts::MusicMode::TrackView;
 using Scripts::UI::FileBrowserView;
@@ -27,6 +34,7 @@ using Scripts::UI::MusicModeMenuView;
 constexpr const char* kTrackRow = "Music Mode Track Row";
 constexpr const char* kFolderItem = "File Browser Folder";
 constexpr const char* kFileItem = "File Browser File";
+constexpr const char* kListItem = "Browser Entry";
 
 constexpr engine::Color kBackdrop{0.05f, 0.06f, 0.11f, 1.0f};
 constexpr engine::Color kWell{1.0f, 1.0f, 1.0f, 0.05f};
@@ -124,39 +132,93 @@ void RegisterTemplates(engine::World& world) {
     };
     world.Templates().Register(kFolderItem, item("\xE2\x96\xB8", kAccent));
     world.Templates().Register(kFileItem, item("\xE2\x99\xAA", kWhite));
+    world.Templates().Register(kListItem, item("\xE2\x80\xA2", kAccent));
 }
 
-FileBrowserView& BuildFileBrowser(engine::Transform& parent) {
+// The frame both browser panels share: a full-screen backdrop with the list, the header and the
+// footer that cover rows scrolled past the list's edges, the title, the folder shown and the up
+// button, which calls Up of the `type` component on `target`; the highlight of the row the keys
+// select and the empty object selected when no row is.
+struct BrowserFrame {
+    engine::RectTransform& panel;
+    engine::SceneObject& list;
+    engine::SceneObject& selection;
+    engine::SceneObject& nothing;
+    engine::Label& folder;
+    QV::Components::UI::QVButton& up;
+};
+
+BrowserFrame AddBrowserFrame(engine::Transform& parent, engine::SceneObject* target, const std::string& type) {
     engine::RectTransform& panel = AddPanel(parent, "File Browser", "", kBackdrop, {0.0f, 0.0f}, {1080.0f, 1920.0f});
-    auto* view = panel.GetSceneObject().AddComponent<FileBrowserView>();
     engine::Transform& at = panel.GetTransform();
-    engine::SceneObject& content = AddList(at, {0.0f, -30.0f}, {980.0f, 1300.0f});
-    view->scrollRect = content.GetTransform().Parent()->Owner().GetComponent<engine::ScrollView>();
+    engine::SceneObject& list = AddList(at, {0.0f, -30.0f}, {980.0f, 1300.0f});
+    // The highlight of the row the keys select: over the rows' backing, under their labels, and
+    // under the header and footer like the rows.
     engine::RectTransform& highlight = AddPanel(at, "Selection", "RoundedBox", kSelection, {0.0f, 0.0f}, {920.0f, 120.0f});
     highlight.GetSceneObject().GetComponent<engine::Image>()->raycastTarget = false;
     highlight.GetSceneObject().SetActive(false);
-    view->selectionHighlight = &highlight.GetSceneObject();
-    view->fileItemPrefab = engine::ObjectTemplate{kFileItem};
-    view->folderItemPrefab = engine::ObjectTemplate{kFolderItem};
-    view->folderPanel = &content;
-    view->filePanel = &content;
-    // The header and footer cover rows scrolled past the list's edges.
     AddPanel(at, "Header", "", kBackdrop, {0.0f, 820.0f}, {1080.0f, 280.0f});
     AddPanel(at, "Footer", "", kBackdrop, {0.0f, -820.0f}, {1080.0f, 280.0f});
     Localized(Text(at, "Title", "", 84, {0.0f, 830.0f}, {1000.0f, 120.0f}, kWhite), "FileBrowser/Title").bold = true;
-    view->currentPathLabel = &Text(at, "Folder", "", 40, {0.0f, 725.0f}, {980.0f, 60.0f}, kMuted).GetSceneObject();
-    auto& up = Tinted(AddButton(at, "Up", "", kQuiet, {-250.0f, -800.0f}, {420.0f, 150.0f}, panel.GetSceneObject(),
-                                FileBrowserView::kFullTypeName, "Up"),
+    engine::Label& folder = Text(at, "Folder", "", 40, {0.0f, 725.0f}, {980.0f, 60.0f}, kMuted);
+    auto& up = Tinted(AddButton(at, "Up", "", kQuiet, {-250.0f, -800.0f}, {420.0f, 150.0f},
+                                target ? *target : panel.GetSceneObject(), type, "Up"),
                       kQuiet);
     Localized(LabelOf(up), "FileBrowser/Up");
-    view->upButton = &up.GetSceneObject();
-    view->nothing = &AddElement(at, "Nothing", {0.0f, 0.0f}, {0.0f, 0.0f}).GetSceneObject();
-    auto& close = Tinted(AddButton(at, "Close", "", kWhite, {250.0f, -800.0f}, {420.0f, 150.0f}, panel.GetSceneObject(),
+    engine::SceneObject& nothing = AddElement(at, "Nothing", {0.0f, 0.0f}, {0.0f, 0.0f}).GetSceneObject();
+    return {panel, list, highlight.GetSceneObject(), nothing, folder, up};
+}
+
+FileBrowserView& BuildFileBrowser(engine::Transform& parent) {
+    BrowserFrame frame = AddBrowserFrame(parent, nullptr, FileBrowserView::kFullTypeName);
+    engine::SceneObject& panel = frame.panel.GetSceneObject();
+    auto* view = panel.AddComponent<FileBrowserView>();
+    view->fileItemPrefab = engine::ObjectTemplate{kFileItem};
+    view->folderItemPrefab = engine::ObjectTemplate{kFolderItem};
+    view->folderPanel = &frame.list;
+    view->filePanel = &frame.list;
+    view->scrollRect = frame.list.GetTransform().Parent()->Owner().GetComponent<engine::ScrollView>();
+    view->selectionHighlight = &frame.selection;
+    view->currentPathLabel = &frame.folder.GetSceneObject();
+    view->upButton = &frame.up.GetSceneObject();
+    view->nothing = &frame.nothing;
+    auto& close = Tinted(AddButton(panel.GetTransform(), "Close", "", kWhite, {250.0f, -800.0f}, {420.0f, 150.0f}, panel,
                                    FileBrowserView::kFullTypeName, "CloseFileBrowser"),
                          kWhite);
     Localized(LabelOf(close), "FileBrowser/Close");
     LabelOf(close).color = kInk;
     return *view;
+}
+
+// The reusable browser panel (Rhythm::Browser::Create), over every screen; the game's own is the
+// file browser.
+void BuildBrowserTemplate(engine::SceneObject& root) {
+    MakeMenu(root, 10.0f);
+    auto* browser = root.AddComponent<Rhythm::Browser>();
+    BrowserFrame frame = AddBrowserFrame(MenuContent(root), &root, Rhythm::Browser::kFullTypeName);
+    frame.folder.GetSceneObject().SetActive(false);
+    frame.up.GetSceneObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.0f, -800.0f});  // alone there
+    browser->listItemPrefab = engine::ObjectTemplate{kListItem};
+    browser->folderPanel = &frame.list;
+    browser->filePanel = &frame.list;
+    browser->upButton = &frame.up.GetSceneObject();
+}
+
+// The phone's music library, played on this system by the file browser as its picker: it opens over
+// the preloader, as the phone's own picker does, and exports into the documents folder.
+FileBrowserView& BuildMusicLibrary() {
+    engine::World::Current().CreateObject("iOSMusic").AddComponent<iOSMusic>();
+    engine::SceneObject& picker = MakeMenuObject("Music Library Picker", 9.0f);
+    FileBrowserView& browser = BuildFileBrowser(MenuContent(picker));
+    const std::string& dataPath = engine::Application::PersistentDataPath();
+    if (const auto documents = iOSMusic::DocumentsFolder(dataPath)) {
+        auto& native = engine::native::NativeServices::Current();
+        native.SetMusicLibrary(
+            std::make_shared<Scripts::MusicMode::BrowserMusicLibrary>(&browser, *documents, native.Dispatcher()));
+    } else {
+        engine::Log::Error("[MX] - [MusicMode] - No documents folder beside the data folder " + dataPath);
+    }
+    return browser;
 }
 
 }  // namespace
@@ -170,15 +232,17 @@ QV::Modules::UI::MenuContainer MusicModeMenuEntry() {
     return entry;
 }
 
-void BuildMusicModeScreens() {
+void BuildMusicModeScreens(bool debug) {
     engine::World& world = engine::World::Current();
     RegisterTemplates(world);
+    world.Templates().Register(Rhythm::Browser::kTemplateName, BuildBrowserTemplate);
 
     engine::SceneObject& driver = world.CreateObject("Music Mode");
     // The song has a group of its own: a music-mode run mutes the playlists, not the song.
     driver.AddComponent<engine::AudioSource>()->SetOutputAudioMixerGroup(engine::AudioMixerGroup{"MusicMode"});
     driver.AddComponent<Rhythm::Velunor>();
     auto* musicMode = driver.AddComponent<MusicModeView>();
+    musicMode->IsDebug = debug;
 
     engine::SceneObject& menu = MakeMenuObject("Music Mode Menu", 4.0f);
     engine::Transform& content = MenuContent(menu);
@@ -196,7 +260,9 @@ void BuildMusicModeScreens() {
     Localized(LabelOf(add), "MusicMode/AddSong");
     LabelOf(add).color = kInk;
 
-    FileBrowserView& browser = BuildFileBrowser(content);
+    const bool musicLibrary = engine::Application::Platform() == engine::RuntimePlatform::IPhonePlayer;
+    musicMode->UseMusicLibrary = musicLibrary;
+    FileBrowserView& browser = musicLibrary ? BuildMusicLibrary() : BuildFileBrowser(content);
     view->fileBrowser = &browser;
     musicMode->FileBrowser = &browser;
     // Switching the mode on the game-over screen clears the song.

@@ -53,10 +53,14 @@ engine::ParticleEmitter& AddCanvasEffect(engine::SceneObject& menu, const std::s
 }
 
 engine::SceneObject& MakeMenuObject(const std::string& name, float cameraDepth) {
-    engine::World& world = engine::World::Current();
-    engine::SceneObject& menu = world.CreateObject(name);
+    engine::SceneObject& menu = engine::World::Current().CreateObject(name);
+    MakeMenu(menu, cameraDepth);
+    return menu;
+}
+
+void MakeMenu(engine::SceneObject& menu, float cameraDepth) {
     menu.SetLayer(kUILayer);
-    engine::Camera& camera = AddLayerCamera(menu, "[CAMERA] " + name, kUILayer, cameraDepth);
+    engine::Camera& camera = AddLayerCamera(menu, "[CAMERA] " + menu.Name(), kUILayer, cameraDepth);
 
     menu.AddComponent<engine::RectTransform>();
     auto* canvas = menu.AddComponent<engine::Canvas>();
@@ -74,7 +78,6 @@ engine::SceneObject& MakeMenuObject(const std::string& name, float cameraDepth) 
     rect->SetAnchorMax({1.0f, 1.0f});
     rect->SetSizeDelta({0.0f, 0.0f});
     rect->SetAnchoredPosition({0.0f, 0.0f});
-    return menu;
 }
 
 engine::Transform& MenuContent(engine::SceneObject& menu) { return *menu.GetTransform().Find("[CONTENT]"); }

@@ -31,6 +31,8 @@ inline constexpr int kEffectsOverMenusLayer = Scripts::Constants::Layers::Intege
 // The menu object and its canvas through a camera of its own ("[CAMERA] <name>", drawing
 // after the cameras of lower depth), stretched content under "[CONTENT]".
 engine::SceneObject& MakeMenuObject(const std::string& name, float cameraDepth);
+// The same on an object made elsewhere (a template's root).
+void MakeMenu(engine::SceneObject& menu, float cameraDepth);
 engine::Transform& MenuContent(engine::SceneObject& menu);
 
 // An element anchored at the parent's centre, at `position` with `size`.

@@ -43,6 +43,7 @@ struct Track {
     std::string title;
     std::string filePath;
     float progress = 0.0f;
+    std::string trackId;
 };
 
 class MusicModeGame {
@@ -55,22 +56,27 @@ public:
         EXPECT_TRUE(engine::FileBackend(data.path).Store(table));
     }
 
+    // Flags every run of this game gets besides the usual ones (e.g. "--platform ios").
+    std::string flags;
+
     const std::filesystem::path& Data() const { return data.path; }
     const std::filesystem::path& Home() const { return home.path; }
 
     // The frame of the endless run's game over under the sweep, from the stored data as they are
-    // now (the run is seeded: it repeats; other stored data may change it).
+    // now (the run is seeded: it repeats; other stored data and flags may change it).
     int GameOverFrame() {
-        static std::map<std::string, int> known;  // by the preferences the run starts from
-        const auto [entry, added] = known.try_emplace(ReadFile(data.path / "preferences.json"), 0);
+        static std::map<std::string, int> known;  // by the preferences the run starts from, and the flags
+        const auto [entry, added] = known.try_emplace(ReadFile(data.path / "preferences.json") + flags, 0);
         if (added) entry->second = FindGameOverFrame();
         return entry->second;
     }
 
     // The sweep until the game over, the switch to music mode and a tap on the first song of the
-    // browser (opened with the add button) or of the saved list; `picked` is the frame of that tap.
-    // Without `tap` the script stops before it, with the browser or the list open from `picked` on.
-    Script PickFirstSong(SongSource source, int& picked, bool tap = true) {
+    // browser (opened with the add button; or on `browserEntry`) or of the saved list; `picked` is
+    // the frame of that tap. Without `tap` the script stops before it, with the browser or the list
+    // open from `picked` on.
+    Script PickFirstSong(SongSource source, int& picked, bool tap = true,
+                         Point browserEntry = kFirstBrowserEntry) {
         const int gameOver = GameOverFrame();
         Script script = Sweep(gameOver);
         script.Up(gameOver + 5);
@@ -80,7 +86,7 @@ public:
             script.Tap(picked, kAddSongButton);
             picked += 50;
         }
-        if (tap) script.Tap(picked, source == SongSource::Browser ? kFirstBrowserEntry : kFirstTrackRow);
+        if (tap) script.Tap(picked, source == SongSource::Browser ? browserEntry : kFirstTrackRow);
         return script;
     }
 
@@ -96,7 +102,8 @@ public:
         const auto json = nlohmann::json::parse(std::get<std::string>(*text), nullptr, false);
         if (json.is_discarded() || !json.contains("Tracks")) return tracks;
         for (const auto& track : json["Tracks"]) {
-            tracks.push_back({track.value("Title", ""), track.value("FilePath", ""), track.value("Progress", 0.0f)});
+            tracks.push_back({track.value("Title", ""), track.value("FilePath", ""), track.value("Progress", 0.0f),
+                              track.value("TrackId", "")});
         }
         return tracks;
     }
@@ -133,7 +140,7 @@ private:
         const std::string saved = before ? before : "";
         setenv("HOME", home.path.c_str(), 1);
         RunResult result = RunZarvo("--headless --debug --seed 7 --frames " + std::to_string(frames) + " --input " +
-                                    input.string() + " --data-dir " + folder.string());
+                                    input.string() + " --data-dir " + folder.string() + " " + flags);
         if (before) setenv("HOME", saved.c_str(), 1);
         else unsetenv("HOME");
         std::filesystem::remove(input);

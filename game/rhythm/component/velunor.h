@@ -105,6 +105,10 @@ public:
     void setPitch(float value);
     bool isPlaying() const;
 
+    // With a song loaded: each band's curves and onsets around the playback position and the beats, as
+    // lines over the screen for this frame (engine::DebugLines); to look at the analysis.
+    void DrawDebugLines() const;
+
     int lead() const { return lead_; }
     void setLead(int value) { lead_ = std::max(value, minimumLead); }
     // These three take a new value only while analysisDone equals songLoaded (no analysis half done).

@@ -27,11 +27,12 @@ bool HasWritableTexts(const TrackContainer& track) {
     return engine::IsValidUtf8(track.TrackId) && engine::IsValidUtf8(track.Title) && engine::IsValidUtf8(track.FilePath);
 }
 
-// Only the music-library import (iPhone) copies songs, as "<TrackId>.m4a"; any other file is
-// the player's own and is never deleted, whatever the platform says.
+// Only the music-library import (iPhone) copies songs, as "<TrackId>.m4a" (or in the song's own
+// format, where the picker exports another); any other file is the player's own and is never
+// deleted, whatever the platform says.
 bool IsImportedCopy(const TrackContainer& track) {
     return engine::Application::Platform() == engine::RuntimePlatform::IPhonePlayer && !track.TrackId.empty() &&
-           std::filesystem::path(track.FilePath).filename() == track.TrackId + ".m4a" && FileExists(track.FilePath);
+           std::filesystem::path(track.FilePath).stem() == track.TrackId && FileExists(track.FilePath);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ public:
     virtual void LoadTrack(const TrackPtr& track) = 0;
     // Leaves no current song when it has the current song's TrackId; removes this very record
     // from the saved list and stores the list. On iPhone the copy the music-library import made
-    // ("<TrackId>.m4a") is deleted too; a file the player picked never is.
+    // ("<TrackId>.m4a", or another extension) is deleted too; a file the player picked never is.
     virtual void DeleteTrack(const TrackPtr& track) = 0;
     // Raises the current song's progress; values below its progress, and 100 or more, are ignored.
     // Stored only at the next game over in music mode.

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/files/regular_file.h"
@@ -49,8 +48,6 @@ void MusicModeView::Init() {
         velunor->setStoreAnalyses(true);
         songEnded = velunor->SongEnded.Connect([this] { OnEndOfSong(); });
     }
-    libraryImport = std::make_unique<MusicLibraryImport>(MusicModeCommand, engine::Application::PersistentDataPath(),
-                                                         engine::AudioClip::Load);
     Listen(GameListener->OnGameStart(), [this] { OnGameStart(); });
     Listen(GameListener->OnGameOver(), [this] { OnGameOver(); });
     Listen(MusicModeListener->OnLoadNewTrack(), [this](const TrackPtr& track) { OnSavedTrack(track); });
@@ -72,16 +69,15 @@ void MusicModeView::LoadNewTrack() {
     initialized = false;
     if (UseMusicLibrary) {
         ShowPreloader();
-        libraryChoice = libraryImport->OnMusicLoaded().Connect([this](const AudioClipPtr& clip) { OnLibraryClip(clip); });
-        // The native services are reached only here, where the library is used.
-        auto& library = engine::native::NativeServices::Current().MusicLibrary();
-        if (!libraryAnswers) {
-            libraryAnswers = true;
-            Listen(library.OnSongExported(),
-                   [this](const std::string&, const std::string& title) { libraryImport->LoadAudioClip(title); });
-            Listen(library.OnPickCancelled(), [this] { libraryImport->UserDidCancel(); });
+        iOSMusic* library = iOSMusic::instance();
+        if (!library) {
+            engine::Log::Error("[MX] - [MusicMode] - No music-library import to take a song from", &GetSceneObject());
+            HidePreloader();
+            return;
         }
-        library.OpenPicker();
+        libraryChoice = library->OnMusicLoaded().Connect([this](const AudioClipPtr& clip) { OnLibraryClip(clip); });
+        // The native services are reached only here, where the library is used.
+        engine::native::NativeServices::Current().MusicLibrary().OpenPicker();
         return;
     }
     if (!FileBrowser) {
@@ -98,7 +94,7 @@ void MusicModeView::OnFileChosen(const std::string& path) {
     if (FileBrowser && FileBrowser->IsShown) FileBrowser->CloseFileBrowser();
     if (path.empty()) return;  // the browser was closed
     ShowPreloader();
-    StartLoading(path);
+    StartLoading(path, nullptr);
 }
 
 void MusicModeView::OnLibraryClip(const AudioClipPtr& clip) {
@@ -114,15 +110,15 @@ void MusicModeView::OnLibraryClip(const AudioClipPtr& clip) {
 
 void MusicModeView::OnSavedTrack(const TrackPtr& track) {
     ShowPreloader();
-    StartLoading(track ? track->FilePath : std::string());
+    StartLoading(track ? track->FilePath : std::string(), track);
 }
 
-void MusicModeView::StartLoading(const std::string& path) {
+void MusicModeView::StartLoading(const std::string& path, TrackPtr saved) {
     if (loading.IsRunning()) StopRoutine(loading);
-    loading = StartRoutine(LoadPath(path));
+    loading = StartRoutine(LoadPath(path, std::move(saved)));
 }
 
-engine::Routine MusicModeView::LoadPath(std::string path) {
+engine::Routine MusicModeView::LoadPath(std::string path, TrackPtr saved) {
     std::error_code error;
     if (path.empty()) {
         HidePreloader();
@@ -139,8 +135,10 @@ engine::Routine MusicModeView::LoadPath(std::string path) {
         co_return;
     }
     co_await engine::NextFrame{};  // the preloader is drawn before the decoding holds the frame
+    // A saved track keeps its own title (a library song's file is named after its title's hash).
+    const std::string title = saved && !saved->Title.empty() ? saved->Title : fs::path(path).stem().string();
     std::string why;
-    AudioClipPtr clip = engine::AudioClip::Load(path, why);
+    AudioClipPtr clip = engine::AudioClip::Load(path, title, why);
     if (!clip) {
         Fail(path, "PopUp/SongUnreadable", why);
         co_return;
@@ -149,12 +147,14 @@ engine::Routine MusicModeView::LoadPath(std::string path) {
         Fail(path, "PopUp/SongSilent");
         co_return;
     }
-    auto track = std::make_shared<TrackContainer>();
-    track->TrackId = MD5Hash(clip->Name());
-    track->FilePath = path;
-    track->Title = clip->Name();
-    track->Length = static_cast<float>(clip->LengthSeconds());
-    MusicModeCommand->SaveTrack(track);
+    if (!saved) {
+        auto track = std::make_shared<TrackContainer>();
+        track->TrackId = MD5Hash(clip->Name());
+        track->FilePath = path;
+        track->Title = clip->Name();
+        track->Length = static_cast<float>(clip->LengthSeconds());
+        MusicModeCommand->SaveTrack(track);
+    }
     currentMusicClip = clip;
     MusicModeData->SetCurrentAudioClip(clip);
     co_await Analyse();
@@ -225,6 +225,7 @@ engine::Routine MusicModeView::ColorLoop() {
 
 void MusicModeView::OnUpdate() {
     if (!initialized || !velunor || !velunor->songLoaded()) return;
+    if (IsDebug) velunor->DrawDebugLines();
     UpdateEnemySpeed();
 }
 

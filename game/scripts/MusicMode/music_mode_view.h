@@ -28,7 +28,7 @@
 #include "game/scripts/Data/themes_settings_data.h"
 #include "game/scripts/Enemy/Configuration/enemy_interfaces.h"
 #include "game/scripts/Game/game_interfaces.h"
-#include "game/scripts/MusicMode/music_library_import.h"
+#include "game/scripts/MusicMode/ios_music.h"
 #include "game/scripts/MusicMode/music_mode_interfaces.h"
 #include "game/scripts/MusicMode/music_mode_rhythm.h"
 #include "game/scripts/Themes/themes_interfaces.h"
@@ -44,7 +44,9 @@ public:
     static constexpr const char* kFullTypeName = "MX.Scripts.MusicMode.MusicModeView";
 
     engine::Ref<UI::FileBrowserView> FileBrowser;
-    // Where the phone's music library is used instead of the file browser (iPhone).
+    // Draws the analysis over the screen during a run (Velunor::DrawDebugLines).
+    bool IsDebug = false;
+    // Where the phone's music library (iOSMusic::instance()) is used instead of the file browser (iPhone).
     bool UseMusicLibrary = false;
 
     void Inject(engine::Injector& in) override;
@@ -68,8 +70,9 @@ private:
     void OnLibraryClip(const AudioClipPtr& clip);
     void OnSavedTrack(const TrackPtr& track);
     void OnReloadTrack();
-    void StartLoading(const std::string& path);
-    engine::Routine LoadPath(std::string path);
+    // saved: the saved track being opened again, or nullptr for a new song (saved as a track).
+    void StartLoading(const std::string& path, TrackPtr saved);
+    engine::Routine LoadPath(std::string path, TrackPtr saved);
     engine::Routine Analyse();
     engine::Routine ColorLoop();
     void OnGameStart();
@@ -96,7 +99,6 @@ private:
     std::shared_ptr<Data::ThemesSettingsData> themesSettingsData;
 
     engine::Ref<Rhythm::Velunor> velunor;
-    std::unique_ptr<MusicLibraryImport> libraryImport;
     AudioClipPtr currentMusicClip;
     bool initialized = false;
     EnemySpeedRule speedRule;
@@ -104,7 +106,6 @@ private:
     engine::Connection fileChoice;
     engine::Connection libraryChoice;
     engine::Connection songEnded;
-    bool libraryAnswers = false;  // subscribed to the music library's answers
 };
 
 }  // namespace MX::Scripts::MusicMode

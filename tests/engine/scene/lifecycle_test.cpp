@@ -133,6 +133,13 @@ struct Listener : Component, MessageReceiver {
     void OnMessage(std::string_view name) override { heard.emplace_back(name); }
 };
 
+struct ValueListener : Component, ValueMessageReceiver {
+    std::vector<std::string> heard;
+    void OnMessage(std::string_view name, const std::any& value) override {
+        heard.push_back(std::string(name) + " " + std::any_cast<std::string>(value));
+    }
+};
+
 TEST(Messages, ReachEveryEnabledReceiverOfTheObjectAndNeedNone) {
     World world;
     SceneObject& object = world.CreateObject("Song");
@@ -143,6 +150,12 @@ TEST(Messages, ReachEveryEnabledReceiverOfTheObjectAndNeedNone) {
     object.SendMessage("OnReadyToPlay");
     EXPECT_EQ(first->heard, (std::vector<std::string>{"OnReadyToPlay"}));
     EXPECT_TRUE(second->heard.empty());
+
+    // A message with a value reaches the receivers of values only.
+    auto* third = object.AddComponent<ValueListener>();
+    object.SendMessage("OnFileSelected", std::any(std::string("/music/a.ogg")));
+    EXPECT_EQ(third->heard, (std::vector<std::string>{"OnFileSelected /music/a.ogg"}));
+    EXPECT_EQ(first->heard.size(), 1u);
 }
 
 }  // namespace

@@ -20,6 +20,9 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
+#include "engine/ui/event_dispatch.h"
+#include "engine/ui/pointer_events.h"
+#include "game/rhythm/import/browser.h"
 #include "game/scene/main_scene.h"
 #include "game/scripts/MusicMode/music_mode_interfaces.h"
 #include "game/scripts/MusicMode/music_mode_view.h"
@@ -263,6 +266,26 @@ TEST_F(MusicModeScreens, ASongThatCannotBeOpenedShowsTheMessagePopUpOverTheMenu)
     EXPECT_FALSE(ui->IsShowingPopUp());
     EXPECT_EQ(ui->ShownMenusCount(), menus) << "the music-mode menu stays open";
     zarvo::e2e::ExpectMatchesGolden(shot, "song_message.png");
+}
+
+// The reusable browser is made from its template over every screen and tells its receiver; its up
+// button reaches it.
+TEST_F(MusicModeScreens, TheReusableBrowserFromItsTemplate) {
+    const fs::path fixture = data.path / "songs";
+    fs::create_directories(fixture / "Albums");
+    std::ofstream(fixture / "beat.mp3") << "x";
+    engine::PreferenceStore::Current().SetString(Rhythm::Browser::kCurrentDirectoryKey, fixture.string());
+    engine::SceneObject& receiver = world->CreateObject("Receiver");
+    Rhythm::Browser* browser = Rhythm::Browser::Create(receiver);
+    ASSERT_TRUE(browser);
+    EXPECT_EQ(browser->receiver.Get(), &receiver);
+    Frames(40);
+    EXPECT_EQ(browser->filePanel->GetTransform().Children().size(), 2u);
+    engine::PointerEventData click;
+    engine::ExecuteOn<engine::IPointerClickHandler>(browser->upButton.Get(),
+                                                    [&](engine::IPointerClickHandler& handler) { handler.OnPointerClick(click); });
+    EXPECT_EQ(browser->Core().currentDirectory(), data.path.string());
+    EXPECT_FALSE(log->Contains("", engine::LogLevel::Error));
 }
 
 }  // namespace

@@ -183,19 +183,22 @@ TEST_F(MusicModeControllerTest, DeletingRemovesThatVeryRecordAndLeavesNoCurrentS
 TEST_F(MusicModeControllerTest, OnIPhoneDeletingAlsoRemovesTheImportedCopyOnly) {
     engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
     auto controller = Start();
-    const TrackPtr imported = Song("Imported");
-    const std::filesystem::path copy = songs.path / (imported->TrackId + ".m4a");
-    std::filesystem::rename(imported->FilePath, copy);
-    imported->FilePath = copy.string();
-    const TrackPtr picked = Song("Picked");
-    controller->SaveTrack(imported);
-    controller->SaveTrack(picked);
-    controller->DeleteTrack(imported);
-    controller->DeleteTrack(picked);
+    // The phone's export, and one in the song's own format.
+    for (const char* extension : {".m4a", ".wav"}) {
+        const TrackPtr imported = Song(std::string("Imported") + extension);
+        const std::filesystem::path copy = songs.path / (imported->TrackId + extension);
+        std::filesystem::rename(imported->FilePath, copy);
+        imported->FilePath = copy.string();
+        const TrackPtr picked = Song(std::string("Picked") + extension);
+        controller->SaveTrack(imported);
+        controller->SaveTrack(picked);
+        controller->DeleteTrack(imported);
+        controller->DeleteTrack(picked);
 
-    EXPECT_TRUE(controller->SavedTracks().Tracks.empty());
-    EXPECT_FALSE(std::filesystem::exists(copy));
-    EXPECT_TRUE(std::filesystem::exists(picked->FilePath));
+        EXPECT_TRUE(controller->SavedTracks().Tracks.empty());
+        EXPECT_FALSE(std::filesystem::exists(copy)) << extension;
+        EXPECT_TRUE(std::filesystem::exists(picked->FilePath)) << extension;
+    }
 }
 
 TEST_F(MusicModeControllerTest, ProgressOnlyGrowsStaysBelow100AndIsStoredAtAMusicModeGameOver) {

@@ -11,9 +11,13 @@
 
 #include "engine/audio/audio_export.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/application.h"
+#include "engine/native/native_services.h"
+#include "engine/native/recording/recording_music_library.h"
 #include "engine/scene/scene_object.h"
 #include "game/scripts/Enemy/Configuration/enemy_controller.h"
 #include "game/scripts/MusicMode/md5_hash.h"
+#include "game/scripts/UI/FileBrowser/file_browser_view.h"
 #include "tests/engine/prefs/prefs_test_support.h"
 #include "tests/game/scripts/MusicMode/fake_music_mode.h"
 #include "tests/game/scripts/playfield_fixture.h"
@@ -87,10 +91,18 @@ struct MusicModeViewTest : Scripts::testing::PlayfieldFixture {
         return path;
     }
 
-    void OpenSaved(const fs::path& path) {
+    void OpenSaved(const fs::path& path, const std::string& title = {}) {
         auto track = std::make_shared<TrackContainer>();
         track->FilePath = path.string();
+        track->Title = title;
+        track->TrackId = MD5Hash(title);
         musicMode->onLoadNewTrack.Emit(track);
+    }
+    // A new song, chosen in the file browser.
+    void Pick(const fs::path& path) {
+        view->FileBrowser = world.CreateObject("File Browser").AddComponent<UI::FileBrowserView>();
+        view->LoadNewTrack();
+        UI::FileBrowserView::OnFileSelected().Emit(path.string());
     }
     std::string LogText() const {
         std::string text;
@@ -109,7 +121,7 @@ struct MusicModeViewTest : Scripts::testing::PlayfieldFixture {
 
 TEST_F(MusicModeViewTest, ASongWithAnOddNameIsRecordedAnalysedAndTheMenuShown) {
     const fs::path path = WriteSong("a #1? 100% \"caf\u00e9\".wav");
-    OpenSaved(path);
+    Pick(path);
     ASSERT_TRUE(RunUntil([&] { return ui->currentMenu == keys->GameMenu; }, 20.0f)) << LogText();
     EXPECT_EQ(ui->popUps, (Strings{"Show Preloader", "Hide Preloader"}));
     ASSERT_EQ(musicMode->saved.size(), 1u);
@@ -120,6 +132,16 @@ TEST_F(MusicModeViewTest, ASongWithAnOddNameIsRecordedAnalysedAndTheMenuShown) {
     EXPECT_NEAR(track.Length, 3.0f, 0.01f);
     ASSERT_TRUE(musicMode->clip);
     EXPECT_EQ(musicMode->clip->Name(), track.Title);
+}
+
+TEST_F(MusicModeViewTest, ASavedTrackOpensUnderItsOwnTitleAndIsNotSavedAgain) {
+    // A music-library song is kept under its title's hash: that name is no title.
+    const fs::path path = WriteSong(MD5Hash("Night Drive") + ".wav");
+    OpenSaved(path, "Night Drive");
+    ASSERT_TRUE(RunUntil([&] { return ui->currentMenu == keys->GameMenu; }, 20.0f)) << LogText();
+    EXPECT_TRUE(musicMode->saved.empty());
+    ASSERT_TRUE(musicMode->clip);
+    EXPECT_EQ(musicMode->clip->Name(), "Night Drive");  // its stored analysis is the title's
 }
 
 TEST_F(MusicModeViewTest, ASongThatCannotBeOpenedHidesThePreloaderAndSaysWhy) {
@@ -167,6 +189,26 @@ TEST_F(MusicModeViewTest, ClearingTheDataCancelsASongStillBeingAnalysed) {
     EXPECT_FALSE(musicMode->clip);
     EXPECT_EQ(ui->popUps.back(), "Hide Preloader");
     EXPECT_FALSE(RunUntil([&] { return ui->currentMenu == keys->GameMenu; }, 3.0f));
+}
+
+TEST_F(MusicModeViewTest, WithTheMusicLibraryThePickerOpensOverThePreloaderAndACancelHidesIt) {
+    view->UseMusicLibrary = true;
+    view->LoadNewTrack();  // no import in the scene
+    EXPECT_EQ(ui->popUps, (Strings{"Show Preloader", "Hide Preloader"}));
+    EXPECT_TRUE(log->Contains("No music-library import", engine::LogLevel::Error));
+
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);  // the native fakes
+    auto library = std::make_shared<engine::native::RecordingMusicLibrary>();
+    engine::native::NativeServices::Current().SetMusicLibrary(library);
+    world.CreateObject("iOSMusic").AddComponent<iOSMusic>();
+    Frame();
+    ui->popUps.clear();
+    view->LoadNewTrack();
+    EXPECT_EQ(library->Calls(), (Strings{"OpenPicker()"}));
+    EXPECT_EQ(ui->popUps, (Strings{"Show Preloader"}));
+    library->OnPickCancelled().Emit();
+    EXPECT_EQ(ui->popUps, (Strings{"Show Preloader", "Hide Preloader"}));
+    EXPECT_FALSE(musicMode->clip);
 }
 
 }  // namespace
