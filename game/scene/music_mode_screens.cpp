@@ -49,30 +49,12 @@ engine::Label& Text(engine::Transform& parent, const std::string& name, const st
     return label;
 }
 
-engine::Color Shaded(engine::Color color, float brightness) {
-    return {std::min(1.0f, color.r * brightness), std::min(1.0f, color.g * brightness), std::min(1.0f, color.b * brightness),
-            color.a};
-}
-
-// The button's image keeps its colour, lighter while hovered and darker while pressed.
-QV::Components::UI::QVButton& Tinted(QV::Components::UI::QVButton& button, engine::Color color) {
-    button.Transition = QV::Components::UI::QVButtonTransitions::ColorTint;
-    button.blendColors = false;
-    button.ColorTintTime = 0.1f;
-    button.SetNormalColor(color);
-    button.SetHighlitedColor(color.a < 0.5f ? engine::Color{color.r, color.g, color.b, color.a * 1.8f} : Shaded(color, 1.12f));
-    button.SetPressedColor(Shaded(color, 0.7f));
-    return button;
-}
-
-engine::Label& LabelOf(QV::Components::UI::QVButton& button) {
-    return *button.GetSceneObject().GetTransform().Find("Label")->Owner().GetComponent<engine::Label>();
-}
-
 // A list window: a rounded well with a scroll view whose content holds the rows.
 engine::SceneObject& AddList(engine::Transform& parent, engine::Vector2 position, engine::Vector2 size) {
     engine::RectTransform& well = AddPanel(parent, "List", "RoundedBox", kWell, position, size);
     auto* scroll = well.GetSceneObject().AddComponent<engine::ScrollView>();
+    // The first and last rows start clear of the well's rounded corners.
+    scroll->padding = 0.11f * std::min(size.x, size.y);
     engine::RectTransform& content = AddElement(well.GetTransform(), "Content", {0.0f, 0.0f}, {size.x, size.y});
     scroll->content = &content;
     return content.GetSceneObject();
@@ -105,7 +87,7 @@ void RegisterTemplates(engine::World& world) {
         auto& remove = Tinted(AddButton(row.GetTransform(), "Delete", "", kQuiet, {375.0f, 0.0f}, {110.0f, 110.0f}, row,
                                         TrackView::kFullTypeName, "DeleteTrack"),
                               kQuiet);
-        LabelOf(remove).SetText("\xE2\x9C\x95");
+        ButtonLabel(remove).SetText("\xE2\x9C\x95");
     });
     auto item = [](const char* sign, engine::Color signColor) {
         return [sign, signColor](engine::SceneObject& entry) {
@@ -142,14 +124,14 @@ FileBrowserView& BuildFileBrowser(engine::Transform& parent) {
     auto& up = Tinted(AddButton(at, "Up", "", kQuiet, {-250.0f, -800.0f}, {420.0f, 150.0f}, panel.GetSceneObject(),
                                 FileBrowserView::kFullTypeName, "Up"),
                       kQuiet);
-    Localized(LabelOf(up), "FileBrowser/Up");
+    Localized(ButtonLabel(up), "FileBrowser/Up");
     view->upButton = &up.GetSceneObject();
     view->nothing = &up.GetSceneObject();
     auto& close = Tinted(AddButton(at, "Close", "", kWhite, {250.0f, -800.0f}, {420.0f, 150.0f}, panel.GetSceneObject(),
                                    FileBrowserView::kFullTypeName, "CloseFileBrowser"),
                          kWhite);
-    Localized(LabelOf(close), "FileBrowser/Close");
-    LabelOf(close).color = kInk;
+    Localized(ButtonLabel(close), "FileBrowser/Close");
+    ButtonLabel(close).color = kInk;
     return *view;
 }
 
@@ -187,8 +169,8 @@ void BuildMusicModeScreens() {
     auto& add = Tinted(AddButton(content, "Add Song", "", kAccent, {0.0f, -760.0f}, {640.0f, 170.0f}, driver,
                                  MusicModeView::kFullTypeName, "LoadNewTrack"),
                        kAccent);
-    Localized(LabelOf(add), "MusicMode/AddSong");
-    LabelOf(add).color = kInk;
+    Localized(ButtonLabel(add), "MusicMode/AddSong");
+    ButtonLabel(add).color = kInk;
 
     FileBrowserView& browser = BuildFileBrowser(content);
     view->fileBrowser = &browser;

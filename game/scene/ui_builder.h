@@ -50,6 +50,12 @@ QV::Components::UI::QVButton& AddButton(engine::Transform& parent, const std::st
                                         engine::Color color, engine::Vector2 position, engine::Vector2 size,
                                         engine::SceneObject& target, const std::string& type,
                                         const std::string& method);
+// The button's image keeps its own colour, lighter while hovered and darker while pressed.
+QV::Components::UI::QVButton& Tinted(QV::Components::UI::QVButton& button, engine::Color color);
+
+// The caption label that AddButton gives a button. A button without one is a builder's mistake
+// (checked); a release build then gives it an empty caption, so the screen still builds.
+engine::Label& ButtonLabel(QV::Components::UI::QVButton& button);
 
 // World particles over a point of the menu's canvas (at the design size), on `layer`, with
 // their own random generator: the menu's cameras look at its centre.

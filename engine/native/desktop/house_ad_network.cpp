@@ -18,8 +18,9 @@ SceneObject& MakeBanner(bool top) {
             .GetTransform();
     AddPanel(strip, "Accent", "", Color{0.25f, 0.85f, 1.0f, 1.0f}, Vector2{0.5f, top ? 0.0f : 1.0f}, {0.0f, 0.0f}, {1080.0f, 6.0f});
     AddPanel(strip, "Dot", "Circle", Color{1.0f, 0.33f, 0.42f, 1.0f}, Vector2{0.0f, 0.5f}, {70.0f, 0.0f}, {56.0f, 56.0f});
-    AddText(strip, "Text", "ZARVO  \xC2\xB7  How long can you outlast the bounce?", 38, Color{0.93f, 0.95f, 1.0f, 1.0f},
-            Vector2{0.5f, 0.5f}, {40.0f, 0.0f}, {960.0f, 100.0f});
+    Localized(AddText(strip, "Text", "", 38, Color{0.93f, 0.95f, 1.0f, 1.0f}, Vector2{0.5f, 0.5f}, {40.0f, 0.0f},
+                      {960.0f, 100.0f}),
+              "Ads/Banner");
     return root;
 }
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/localization/localization.h"
 
 namespace engine::native {
 namespace {
@@ -77,11 +78,11 @@ void PicturesShareIntent::ShareImage(const std::string&, const std::string&, con
     std::filesystem::path file = folder / ("zarvo-" + stamp + ".png");
     for (int n = 2; std::filesystem::exists(file, error); ++n) file = folder / ("zarvo-" + stamp + "-" + std::to_string(n) + ".png");
     if (!picture.SavePng(file.string())) {
-        if (notice_) notice_("The picture could not be saved");
+        if (notice_) notice_(Localization::Instance().Get("Share/NotSaved"));
         return;
     }
     lastSaved_ = file;
-    if (notice_) notice_("Saved " + file.filename().string() + " in " + folder.string());
+    if (notice_) notice_(Localization::Instance().Format("Share/Saved", {file.filename().string(), folder.string()}));
 }
 
 bool PicturesShareIntent::OpenLink(const std::string& url) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "QV.Components.UI/Buttons/qv_button.h"
 #include "QV.Core/Root/qv_context_root.h"
 #include "QV.Modules.Settings/Controller/i_settings_command.h"
 #include "QV.Modules.UI/Controller/ui_interfaces.h"
@@ -17,14 +19,18 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "game/scene/main_scene.h"
+#include "game/scene/ui_builder.h"
 #include "game/scripts/Data/game_settings_data.h"
 #include "game/scripts/Game/game_interfaces.h"
-#include "game/scripts/Input/input_interfaces.h"
-#include "game/scripts/Themes/themes_interfaces.h"
 #include "game/scripts/Generation/generation_interfaces.h"
 #include "game/scripts/Gifts/gifts_interfaces.h"
+#include "game/scripts/Input/input_interfaces.h"
+#include "game/scripts/Themes/themes_interfaces.h"
 #include "game/scripts/UI/Gift/gift_menu_view.h"
 #include "game/scripts/UI/Gift/gift_timer_view.h"
 #include "game/scripts/UI/game_over_menu_view.h"
@@ -142,6 +148,38 @@ TEST_F(RunScreens, SharingSendsOnePictureOfTheBestScorePerRequest) {
     const auto shot = std::filesystem::temp_directory_path() / "zarvo_shared_picture.png";
     ASSERT_TRUE(share->pictures.front().SavePng(shot.string()));
     zarvo::e2e::ExpectMatchesGolden(shot, "shared_picture.png");
+}
+
+// The game-over buttons keep their own glass look when pressed and while the pointer rests on
+// them, as after sharing, instead of a flat grey that hides their labels.
+TEST_F(RunScreens, AButtonUnderThePointerAfterSharingKeepsItsOwnTint) {
+    EndRun(57.3f);
+    auto share = std::make_shared<PictureShare>();
+    engine::native::NativeServices::Current().SetShare(share);
+    QV::Components::UI::QVButton* button = nullptr;
+    for (auto* candidate : world->FindObjectsOfType<QV::Components::UI::QVButton>()) {
+        if (candidate->GetSceneObject().Name() == "Share") button = candidate;
+    }
+    ASSERT_TRUE(button);
+    const engine::Image& image = *button->GetSceneObject().GetComponent<engine::Image>();
+    const engine::Color normal = image.color;
+    const engine::RectTransform& rect = *button->GetSceneObject().GetComponent<engine::RectTransform>();
+    const engine::Vector2 at = rect.RootCanvas()->CanvasToScreenPoint(rect.ToCanvasPoint({0.0f, 0.0f}));
+    auto resting = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            engine::Input::BeginFrame();
+            engine::Input::ReportMousePosition(at);
+            world->Step(1.0f / 60.0f);
+        }
+    };
+    Tap(ButtonLabel(*button).Text());
+    resting(30);
+    ASSERT_EQ(share->pictures.size(), 1u);
+    for (const engine::Color& shown : {button->HighlitedColor(), button->PressedColor(), image.color}) {
+        EXPECT_LT(shown.a, 0.5f) << "the glass button turns opaque";
+        EXPECT_GE(std::min({shown.r, shown.g, shown.b}), 0.5f * normal.r) << "the glass button turns dark";
+    }
+    EXPECT_NE(image.color, normal) << "the pointer on it shows";
 }
 
 // The head start is for endless: a gift opened after a music-mode run leaves music mode and asks
