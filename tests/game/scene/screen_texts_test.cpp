@@ -23,6 +23,7 @@
 #include "QV.Modules.UI/Module/ui_module.h"
 #include "engine/audio/audio_export.h"
 #include "engine/localization/localization.h"
+#include "engine/native/desktop/house_ad_card.h"
 #include "engine/native/desktop/pictures_share_intent.h"
 #include "engine/native/desktop/service_screens.h"
 #include "engine/native/native_services.h"
@@ -323,6 +324,9 @@ TEST_F(ScreenTexts, TheGameMenuTheRunAndTheReviveOffer) {
     ExpectTranslated("revive offer");
     world->FindObjectOfType<Scripts::UI::ReviveMenuView>()->ContinueGame();
     Step(60);
+    ExpectTranslated("the ad after a revive");
+    for (auto* card : world->FindObjectsOfType<engine::native::HouseAdCard>()) card->Close();
+    Step(30);
     ExpectTranslated("game menu after a revive, with its hint");
 }
 
