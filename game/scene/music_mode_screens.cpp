@@ -1,7 +1,5 @@
 #include "game/scene/music_mode_screens.h"
 
-#include <algorithm>
-
 #include "QV.Components.UI/Buttons/qv_button.h"
 #include "QV.Modules.UI/Module/ui_module.h"
 #include "engine/audio/audio_source.h"
@@ -49,14 +47,19 @@ engine::Label& Text(engine::Transform& parent, const std::string& name, const st
     return label;
 }
 
-// A list window: a rounded well with a scroll view whose content holds the rows.
+// A list window: a well with a scroll view whose content holds the rows. The renderer does not
+// clip, so the screen's backdrop covers rows scrolled past the well's top and bottom edges (up
+// to the screen's edges); the well is square-cornered, so no row runs over a rounded corner.
 engine::SceneObject& AddList(engine::Transform& parent, engine::Vector2 position, engine::Vector2 size) {
-    engine::RectTransform& well = AddPanel(parent, "List", "RoundedBox", kWell, position, size);
+    engine::RectTransform& well = AddPanel(parent, "List", "", kWell, position, size);
     auto* scroll = well.GetSceneObject().AddComponent<engine::ScrollView>();
-    // The first and last rows start clear of the well's rounded corners.
-    scroll->padding = 0.11f * std::min(size.x, size.y);
     engine::RectTransform& content = AddElement(well.GetTransform(), "Content", {0.0f, 0.0f}, {size.x, size.y});
     scroll->content = &content;
+    constexpr float kScreenTop = 960.0f;
+    const float top = position.y + size.y / 2;
+    const float bottom = position.y - size.y / 2;
+    AddPanel(parent, "Header", "", kBackdrop, {0.0f, (top + kScreenTop) / 2}, {1080.0f, kScreenTop - top});
+    AddPanel(parent, "Footer", "", kBackdrop, {0.0f, (bottom - kScreenTop) / 2}, {1080.0f, kScreenTop + bottom});
     return content.GetSceneObject();
 }
 
@@ -116,9 +119,6 @@ FileBrowserView& BuildFileBrowser(engine::Transform& parent) {
     view->folderItemPrefab = engine::ObjectTemplate{kFolderItem};
     view->folderPanel = &content;
     view->filePanel = &content;
-    // The header and footer cover rows scrolled past the list's edges.
-    AddPanel(at, "Header", "", kBackdrop, {0.0f, 820.0f}, {1080.0f, 280.0f});
-    AddPanel(at, "Footer", "", kBackdrop, {0.0f, -820.0f}, {1080.0f, 280.0f});
     Localized(Text(at, "Title", "", 84, {0.0f, 830.0f}, {1000.0f, 120.0f}, kWhite), "FileBrowser/Title").bold = true;
     view->currentPathLabel = &Text(at, "Folder", "", 40, {0.0f, 725.0f}, {980.0f, 60.0f}, kMuted).GetSceneObject();
     auto& up = Tinted(AddButton(at, "Up", "", kQuiet, {-250.0f, -800.0f}, {420.0f, 150.0f}, panel.GetSceneObject(),
@@ -162,8 +162,6 @@ void BuildMusicModeScreens() {
     AddPanel(content, "Backdrop", "", kBackdrop, {0.0f, 0.0f}, {1080.0f, 1920.0f});
     view->TracksContent = &AddList(content, {0.0f, 0.0f}, {980.0f, 1160.0f});
     view->TrackEmptyContainer = engine::ObjectTemplate{kTrackRow};
-    AddPanel(content, "Header", "", kBackdrop, {0.0f, 800.0f}, {1080.0f, 360.0f});
-    AddPanel(content, "Footer", "", kBackdrop, {0.0f, -790.0f}, {1080.0f, 340.0f});
     Localized(Text(content, "Title", "", 104, {0.0f, 800.0f}, {1000.0f, 150.0f}, kWhite), "MusicMode/Title").bold = true;
     Localized(Text(content, "Subtitle", "", 44, {0.0f, 690.0f}, {1000.0f, 70.0f}, kMuted), "MusicMode/Subtitle");
     auto& add = Tinted(AddButton(content, "Add Song", "", kAccent, {0.0f, -760.0f}, {640.0f, 170.0f}, driver,

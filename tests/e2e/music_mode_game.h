@@ -31,8 +31,8 @@ inline const std::string kStoredTrue("\x01\x00\x00\x00", 4);
 // Screen points of the buttons on the way.
 inline constexpr Point kMusicModeButton{290.0f, 1705.0f};  // the game-over menu's mode switch
 inline constexpr Point kAddSongButton{540.0f, 1720.0f};
-inline constexpr Point kFirstBrowserEntry{540.0f, 508.0f};
-inline constexpr Point kFirstTrackRow{540.0f, 573.0f};
+inline constexpr Point kFirstBrowserEntry{540.0f, 416.0f};
+inline constexpr Point kFirstTrackRow{540.0f, 481.0f};
 // Headless frames are not paced (a fraction of a millisecond each) while the analysis runs on its
 // own thread: this many leave time for that of a short song, resampled from 192 kHz on a busy machine.
 inline constexpr int kAnalysisFrames = 6000;
