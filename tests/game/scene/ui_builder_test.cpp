@@ -11,7 +11,6 @@ namespace MX::Scene {
 namespace {
 
 struct ButtonCaption : ::testing::Test {
-    engine::ScopedLogCapture log;
     engine::World world;
     engine::SceneObject& menu = MakeMenuObject("Menu", 1.0f);
 };
@@ -24,14 +23,17 @@ TEST_F(ButtonCaption, IsTheLabelTheButtonWasBuiltWith) {
     EXPECT_EQ(&ButtonLabel(button), &caption);
 }
 
+using ButtonCaptionDeathTest = ButtonCaption;
+
 // A button whose caption is missing is the builder's mistake, never a crash of the screen.
-TEST_F(ButtonCaption, IsMadeForAButtonBuiltWithoutOne) {
+TEST_F(ButtonCaptionDeathTest, IsMadeForAButtonBuiltWithoutOne) {
     engine::RectTransform& rect = AddElement(MenuContent(menu), "Bare", {0.0f, 0.0f}, {300.0f, 100.0f});
     auto* button = rect.GetSceneObject().AddComponent<QV::Components::UI::QVButton>();
     if (engine::kDebugChecks) {
         EXPECT_DEATH(ButtonLabel(*button), "caption");
         return;
     }
+    engine::ScopedLogCapture log;
     engine::Label& caption = ButtonLabel(*button);
     EXPECT_EQ(caption.GetTransform().Parent(), &rect.GetTransform());
     EXPECT_EQ(&ButtonLabel(*button), &caption);
