@@ -65,6 +65,17 @@ QV::Components::UI::QVButton& Button(engine::Transform& parent, const std::strin
     return Tinted(AddButton(parent, name, term, color, position, size, target, type, method), color);
 }
 
+// A button in a theme colour, which its colour set paints: the tints multiply that colour, so the
+// button comes back to the theme's colour after a press, whatever the colour is by then.
+QV::Components::UI::QVButton& ThemeTinted(QV::Components::UI::QVButton& button) {
+    button.Transition = QV::Components::UI::QVButtonTransitions::ColorTint;
+    button.blendColors = true;
+    button.SetNormalColor(kWhite);
+    button.SetHighlitedColor({0.9f, 0.9f, 0.9f, 1.0f});
+    button.SetPressedColor({0.7f, 0.7f, 0.7f, 1.0f});
+    return button;
+}
+
 engine::Image& ImageOf(engine::RectTransform& rect) { return *rect.GetSceneObject().GetComponent<engine::Image>(); }
 
 // A group object that the views switch on and off as one.
@@ -187,8 +198,8 @@ void BuildGameOverMenu() {
     time.bold = true;
     timer->giftTimeDateText = &time;
 
-    auto& play = Button(content, "Play", "Menu/Play", kWhite, {0.0f, -580.0f}, kWideButton, menu,
-                           Views::GameOverMenuView::kFullTypeName, "PlayButton");
+    auto& play = ThemeTinted(AddButton(content, "Play", "Menu/Play", kWhite, {0.0f, -580.0f}, kWideButton, menu,
+                                       Views::GameOverMenuView::kFullTypeName, "PlayButton"));
     Painted(*play.GetSceneObject().GetComponent<engine::Image>(), ColorTypes::Player);
     ButtonLabel(play).color = kInk;
     auto& mode = Button(content, "Switch Mode", "", kGlass, {-250.0f, -745.0f}, kSmallButton, menu,

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "QV.Components.UI/Buttons/qv_button.h"
 #include "QV.Core/Root/qv_context_root.h"
@@ -150,36 +151,51 @@ TEST_F(RunScreens, SharingSendsOnePictureOfTheBestScorePerRequest) {
     zarvo::e2e::ExpectMatchesGolden(shot, "shared_picture.png");
 }
 
-// The game-over buttons keep their own glass look when pressed and while the pointer rests on
-// them, as after sharing, instead of a flat grey that hides their labels.
-TEST_F(RunScreens, AButtonUnderThePointerAfterSharingKeepsItsOwnTint) {
+// The game-over buttons look as they did once the pointer has pressed them or rested on them
+// and gone (after sharing the share button had all but vanished), and a glass button under the
+// pointer stays glass instead of a flat grey that hides its label.
+TEST_F(RunScreens, AButtonComesBackToItsLookAfterThePointer) {
     EndRun(57.3f);
     auto share = std::make_shared<PictureShare>();
     engine::native::NativeServices::Current().SetShare(share);
-    QV::Components::UI::QVButton* button = nullptr;
-    for (auto* candidate : world->FindObjectsOfType<QV::Components::UI::QVButton>()) {
-        if (candidate->GetSceneObject().Name() == "Share") button = candidate;
-    }
-    ASSERT_TRUE(button);
-    const engine::Image& image = *button->GetSceneObject().GetComponent<engine::Image>();
-    const engine::Color normal = image.color;
-    const engine::RectTransform& rect = *button->GetSceneObject().GetComponent<engine::RectTransform>();
-    const engine::Vector2 at = rect.RootCanvas()->CanvasToScreenPoint(rect.ToCanvasPoint({0.0f, 0.0f}));
-    auto resting = [&](int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            engine::Input::BeginFrame();
-            engine::Input::ReportMousePosition(at);
-            world->Step(1.0f / 60.0f);
+    const struct {
+        const char* name;
+        bool press;  // the play button is only hovered: a press starts a run
+    } cases[] = {{"Share", true}, {"Play", false}, {"Switch Mode", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QV::Components::UI::QVButton* button = nullptr;
+        for (auto* candidate : world->FindObjectsOfType<QV::Components::UI::QVButton>()) {
+            if (candidate->GetSceneObject().Name() == c.name) button = candidate;
         }
-    };
-    Tap(ButtonLabel(*button).Text());
-    resting(30);
-    ASSERT_EQ(share->pictures.size(), 1u);
-    for (const engine::Color& shown : {button->HighlitedColor(), button->PressedColor(), image.color}) {
-        EXPECT_LT(shown.a, 0.5f) << "the glass button turns opaque";
-        EXPECT_GE(std::min({shown.r, shown.g, shown.b}), 0.5f * normal.r) << "the glass button turns dark";
+        ASSERT_TRUE(button);
+        const engine::Image& image = *button->GetSceneObject().GetComponent<engine::Image>();
+        const engine::Color look = (image.color * image.Tint());
+        const engine::RectTransform& rect = *button->GetSceneObject().GetComponent<engine::RectTransform>();
+        const engine::Vector2 on = rect.RootCanvas()->CanvasToScreenPoint(rect.ToCanvasPoint({0.0f, 0.0f}));
+        auto pointerAt = [&](engine::Vector2 at, int frames) {
+            for (int frame = 0; frame < frames; ++frame) {
+                engine::Input::BeginFrame();
+                engine::Input::ReportMousePosition(at);
+                world->Step(1.0f / 60.0f);
+            }
+        };
+        if (c.press) Tap(ButtonLabel(*button).Text());
+        pointerAt(on, 30);
+        const engine::Color resting = (image.color * image.Tint());
+        EXPECT_NE(resting, look) << "the pointer on it shows";
+        if (look.a < 0.5f) {
+            EXPECT_LT(resting.a, 0.5f) << "the glass button turns opaque";
+            EXPECT_GE(std::min({resting.r, resting.g, resting.b}), 0.5f) << "the glass button turns dark";
+        }
+        pointerAt({0.0f, 0.0f}, 30);
+        const engine::Color after = (image.color * image.Tint());
+        for (const auto& [now, before] :
+             {std::pair{after.r, look.r}, {after.g, look.g}, {after.b, look.b}, {after.a, look.a}}) {
+            EXPECT_NEAR(now, before, 0.01f);
+        }
     }
-    EXPECT_NE(image.color, normal) << "the pointer on it shows";
+    EXPECT_EQ(share->pictures.size(), 1u);
 }
 
 // The head start is for endless: a gift opened after a music-mode run leaves music mode and asks
