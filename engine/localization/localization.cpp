@@ -97,6 +97,24 @@ std::string Localization::Get(const std::string& term) {
     return term;
 }
 
+std::string Localization::Format(const std::string& term, const std::vector<std::string>& values) {
+    const std::string text = Get(term);
+    std::string result;
+    // One pass, so a value that holds "{1}" itself is never replaced again.
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::size_t close = text[at] == '{' ? text.find('}', at) : std::string::npos;
+        const std::string digits = close == std::string::npos ? std::string() : text.substr(at + 1, close - at - 1);
+        if (!digits.empty() && digits.size() < 3 && digits.find_first_not_of("0123456789") == std::string::npos &&
+            std::stoul(digits) < values.size()) {
+            result += values[std::stoul(digits)];
+            at = close;
+            continue;
+        }
+        result += text[at];
+    }
+    return result;
+}
+
 void Localization::Reset() {
     language_ = "English";
     loaded_.clear();

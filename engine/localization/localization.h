@@ -27,6 +27,9 @@ public:
     // language) when the language does not have it.
     std::string Get(const std::string& term);
     bool HasTerm(const std::string& term);
+    // The term's text with "{0}", "{1}", ... replaced by the values in turn (each place as often
+    // as it occurs; a place without a value stays as it is), so a language orders its own words.
+    std::string Format(const std::string& term, const std::vector<std::string>& values);
 
     Signal<> OnLanguageChanged;
 

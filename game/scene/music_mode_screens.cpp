@@ -1,7 +1,5 @@
 #include "game/scene/music_mode_screens.h"
 
-#include <algorithm>
-
 #include "QV.Components.UI/Buttons/qv_button.h"
 #include "QV.Modules.UI/Module/ui_module.h"
 #include "engine/audio/audio_source.h"
@@ -58,32 +56,19 @@ engine::Label& Text(engine::Transform& parent, const std::string& name, const st
     return label;
 }
 
-engine::Color Shaded(engine::Color color, float brightness) {
-    return {std::min(1.0f, color.r * brightness), std::min(1.0f, color.g * brightness), std::min(1.0f, color.b * brightness),
-            color.a};
-}
-
-// The button's image keeps its colour, lighter while hovered and darker while pressed.
-QV::Components::UI::QVButton& Tinted(QV::Components::UI::QVButton& button, engine::Color color) {
-    button.Transition = QV::Components::UI::QVButtonTransitions::ColorTint;
-    button.blendColors = false;
-    button.ColorTintTime = 0.1f;
-    button.SetNormalColor(color);
-    button.SetHighlitedColor(color.a < 0.5f ? engine::Color{color.r, color.g, color.b, color.a * 1.8f} : Shaded(color, 1.12f));
-    button.SetPressedColor(Shaded(color, 0.7f));
-    return button;
-}
-
-engine::Label& LabelOf(QV::Components::UI::QVButton& button) {
-    return *button.GetSceneObject().GetTransform().Find("Label")->Owner().GetComponent<engine::Label>();
-}
-
-// A list window: a rounded well with a scroll view whose content holds the rows.
+// A list window: a well with a scroll view whose content holds the rows. The renderer does not
+// clip, so the screen's backdrop covers rows scrolled past the well's top and bottom edges (up
+// to the screen's edges); the well is square-cornered, so no row runs over a rounded corner.
 engine::SceneObject& AddList(engine::Transform& parent, engine::Vector2 position, engine::Vector2 size) {
-    engine::RectTransform& well = AddPanel(parent, "List", "RoundedBox", kWell, position, size);
+    engine::RectTransform& well = AddPanel(parent, "List", "", kWell, position, size);
     auto* scroll = well.GetSceneObject().AddComponent<engine::ScrollView>();
     engine::RectTransform& content = AddElement(well.GetTransform(), "Content", {0.0f, 0.0f}, {size.x, size.y});
     scroll->content = &content;
+    constexpr float kScreenTop = 960.0f;
+    const float top = position.y + size.y / 2;
+    const float bottom = position.y - size.y / 2;
+    AddPanel(parent, "Header", "", kBackdrop, {0.0f, (top + kScreenTop) / 2}, {1080.0f, kScreenTop - top});
+    AddPanel(parent, "Footer", "", kBackdrop, {0.0f, (bottom - kScreenTop) / 2}, {1080.0f, kScreenTop + bottom});
     return content.GetSceneObject();
 }
 
@@ -114,7 +99,7 @@ void RegisterTemplates(engine::World& world) {
         auto& remove = Tinted(AddButton(row.GetTransform(), "Delete", "", kQuiet, {375.0f, 0.0f}, {110.0f, 110.0f}, row,
                                         TrackView::kFullTypeName, "DeleteTrack"),
                               kQuiet);
-        LabelOf(remove).SetText("\xE2\x9C\x95");
+        ButtonLabel(remove).SetText("\xE2\x9C\x95");
     });
     auto item = [](const char* sign, engine::Color signColor) {
         return [sign, signColor](engine::SceneObject& entry) {
@@ -153,18 +138,16 @@ BrowserFrame AddBrowserFrame(engine::Transform& parent, engine::SceneObject* tar
     engine::Transform& at = panel.GetTransform();
     engine::SceneObject& list = AddList(at, {0.0f, -30.0f}, {980.0f, 1300.0f});
     // The highlight of the row the keys select: over the rows' backing, under their labels, and
-    // under the header and footer like the rows.
+    // over the rows' backing, which the list keeps in view.
     engine::RectTransform& highlight = AddPanel(at, "Selection", "RoundedBox", kSelection, {0.0f, 0.0f}, {920.0f, 120.0f});
     highlight.GetSceneObject().GetComponent<engine::Image>()->raycastTarget = false;
     highlight.GetSceneObject().SetActive(false);
-    AddPanel(at, "Header", "", kBackdrop, {0.0f, 820.0f}, {1080.0f, 280.0f});
-    AddPanel(at, "Footer", "", kBackdrop, {0.0f, -820.0f}, {1080.0f, 280.0f});
     Localized(Text(at, "Title", "", 84, {0.0f, 830.0f}, {1000.0f, 120.0f}, kWhite), "FileBrowser/Title").bold = true;
     engine::Label& folder = Text(at, "Folder", "", 40, {0.0f, 725.0f}, {980.0f, 60.0f}, kMuted);
     auto& up = Tinted(AddButton(at, "Up", "", kQuiet, {-250.0f, -800.0f}, {420.0f, 150.0f},
                                 target ? *target : panel.GetSceneObject(), type, "Up"),
                       kQuiet);
-    Localized(LabelOf(up), "FileBrowser/Up");
+    Localized(ButtonLabel(up), "FileBrowser/Up");
     engine::SceneObject& nothing = AddElement(at, "Nothing", {0.0f, 0.0f}, {0.0f, 0.0f}).GetSceneObject();
     return {panel, list, highlight.GetSceneObject(), nothing, folder, up};
 }
@@ -185,8 +168,8 @@ FileBrowserView& BuildFileBrowser(engine::Transform& parent) {
     auto& close = Tinted(AddButton(panel.GetTransform(), "Close", "", kWhite, {250.0f, -800.0f}, {420.0f, 150.0f}, panel,
                                    FileBrowserView::kFullTypeName, "CloseFileBrowser"),
                          kWhite);
-    Localized(LabelOf(close), "FileBrowser/Close");
-    LabelOf(close).color = kInk;
+    Localized(ButtonLabel(close), "FileBrowser/Close");
+    ButtonLabel(close).color = kInk;
     return *view;
 }
 
@@ -250,15 +233,13 @@ void BuildMusicModeScreens(bool debug) {
     AddPanel(content, "Backdrop", "", kBackdrop, {0.0f, 0.0f}, {1080.0f, 1920.0f});
     view->TracksContent = &AddList(content, {0.0f, 0.0f}, {980.0f, 1160.0f});
     view->TrackEmptyContainer = engine::ObjectTemplate{kTrackRow};
-    AddPanel(content, "Header", "", kBackdrop, {0.0f, 800.0f}, {1080.0f, 360.0f});
-    AddPanel(content, "Footer", "", kBackdrop, {0.0f, -790.0f}, {1080.0f, 340.0f});
     Localized(Text(content, "Title", "", 104, {0.0f, 800.0f}, {1000.0f, 150.0f}, kWhite), "MusicMode/Title").bold = true;
     Localized(Text(content, "Subtitle", "", 44, {0.0f, 690.0f}, {1000.0f, 70.0f}, kMuted), "MusicMode/Subtitle");
     auto& add = Tinted(AddButton(content, "Add Song", "", kAccent, {0.0f, -760.0f}, {640.0f, 170.0f}, driver,
                                  MusicModeView::kFullTypeName, "LoadNewTrack"),
                        kAccent);
-    Localized(LabelOf(add), "MusicMode/AddSong");
-    LabelOf(add).color = kInk;
+    Localized(ButtonLabel(add), "MusicMode/AddSong");
+    ButtonLabel(add).color = kInk;
 
     const bool musicLibrary = engine::Application::Platform() == engine::RuntimePlatform::IPhonePlayer;
     musicMode->UseMusicLibrary = musicLibrary;

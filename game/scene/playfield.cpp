@@ -11,15 +11,16 @@
 #include "engine/scene/world.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/text_mesh.h"
+#include "game/scene/templates/playfield_templates.h"
+#include "game/scene/ui_builder.h"
 #include "game/scripts/Colors/color_set.h"
 #include "game/scripts/Constants/layers.h"
 #include "game/scripts/Constants/tags.h"
-#include "game/scene/templates/playfield_templates.h"
-#include "game/scene/ui_builder.h"
 #include "game/scripts/Enemy/enemy_view.h"
 #include "game/scripts/Forces/screen_shaker.h"
 #include "game/scripts/Playfield/main_camera_view.h"
 #include "game/scripts/UI/game_ui_view.h"
+#include "game/scripts/UI/text_backing.h"
 
 namespace MX::Scene {
 namespace {
@@ -39,6 +40,7 @@ constexpr int kPrisonBars = 12;
 constexpr int kScoreOrder = -5;  // over the backdrop, under the trails and bodies
 constexpr int kPrisonOrder = 5;
 constexpr int kHintOrder = 30;
+constexpr engine::Color kHintPlate{0.04f, 0.04f, 0.05f, 0.0f};
 
 engine::SceneObject& Object(const std::string& name, engine::SceneObject* parent = nullptr) {
     engine::SceneObject& object = engine::World::Current().CreateObject(name);
@@ -155,6 +157,12 @@ void BuildHud(engine::SceneObject& player, Scripts::Enemy::EnemyView& enemy) {
     hintText->sortingOrder = kHintOrder;
     hint.AddComponent<engine::LocalizedText>()->SetTerm("Game/Tutorial");
     Paint(hint, ColorTypes::Enemy);
+    // A dark plate that blinks with the hint: the enemy's colours read on it by day as by night.
+    engine::SceneObject& plate = Object("Tutorial Hint Plate", &hint);
+    Sprite(plate, "RoundedBox", 1.0f, kHintOrder - 1).color = kHintPlate;
+    auto* backing = plate.AddComponent<Scripts::UI::TextBacking>();
+    backing->worldText = hintText;
+    backing->margin = {0.35f, 0.2f};
     view->enemyTutorialText = hintText;
     view->enemyView = &enemy;
 }

@@ -42,6 +42,7 @@ constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kMuted{1.0f, 1.0f, 1.0f, 0.75f};
 constexpr engine::Color kGlass{1.0f, 1.0f, 1.0f, 0.14f};
 constexpr engine::Color kInk{0.09f, 0.09f, 0.11f, 1.0f};
+constexpr engine::Color kSlate{0.35f, 0.37f, 0.45f, 1.0f};
 constexpr engine::Vector2 kWideButton{640.0f, 170.0f};
 constexpr engine::Vector2 kSmallButton{380.0f, 130.0f};
 constexpr int kSmallButtonFont = 48;
@@ -59,16 +60,21 @@ constexpr int kShareHeight = 1920;
 constexpr std::uint64_t kShareParticlesSeed = 0x5A4E;
 constexpr std::uint64_t kGiftParticlesSeed = 0x61F7;
 
-engine::Label& ButtonLabel(QV::Components::UI::QVButton& button) {
-    return *button.GetSceneObject().GetTransform().Find("Label")->Owner().GetComponent<engine::Label>();
-}
-
-// A button that keeps its own colour (the tint transition starts from the normal colour).
+// A button that keeps its own colour, tinted from it while hovered or pressed.
 QV::Components::UI::QVButton& Button(engine::Transform& parent, const std::string& name, const std::string& term,
                                      engine::Color color, engine::Vector2 position, engine::Vector2 size,
                                      engine::SceneObject& target, const char* type, const char* method) {
-    auto& button = AddButton(parent, name, term, color, position, size, target, type, method);
-    button.SetNormalColor(color);
+    return Tinted(AddButton(parent, name, term, color, position, size, target, type, method), color);
+}
+
+// A button in a theme colour, which its colour set paints: the tints multiply that colour, so the
+// button comes back to the theme's colour after a press, whatever the colour is by then.
+QV::Components::UI::QVButton& ThemeTinted(QV::Components::UI::QVButton& button) {
+    button.Transition = QV::Components::UI::QVButtonTransitions::ColorTint;
+    button.blendColors = true;
+    button.SetNormalColor(kWhite);
+    button.SetHighlitedColor({0.9f, 0.9f, 0.9f, 1.0f});
+    button.SetPressedColor({0.7f, 0.7f, 0.7f, 1.0f});
     return button;
 }
 
@@ -98,10 +104,12 @@ PopUpContainer PopUpEntry(const char* name, const char* view) {
 // A card is a button of its own: a tap runs its action.
 template <typename Card>
 Card& AddCard(engine::Transform& content, const std::string& name, const std::string& term) {
-    engine::SceneObject& object = AddElement(content, name, {0.0f, -250.0f}, {900.0f, 190.0f}).GetSceneObject();
+    // Clear of the best line above it and of the gift row below.
+    constexpr engine::Vector2 kCardSize{900.0f, 170.0f};
+    engine::SceneObject& object = AddElement(content, name, {0.0f, -258.0f}, kCardSize).GetSceneObject();
     object.AddComponent<engine::CanvasGroup>();
     auto* card = object.AddComponent<Card>();
-    auto& button = Button(object.GetTransform(), "Button", term, kGlass, {0.0f, 0.0f}, {900.0f, 190.0f}, object,
+    auto& button = Button(object.GetTransform(), "Button", term, kGlass, {0.0f, 0.0f}, kCardSize, object,
                           Card::kFullTypeName, "Action");
     ButtonLabel(button).fontSize = 46;
     return *card;
@@ -141,8 +149,9 @@ void BuildGameOverMenu() {
     engine::SceneObject& menu = MakeMenuObject("Game Over Menu", 2.0f);
     engine::Transform& content = MenuContent(menu);
     auto* view = menu.AddComponent<Views::GameOverMenuView>();
-    // Dark enough that the white texts read over the day theme's light field too.
-    AddPanel(content, "Shade", "", {0.0f, 0.0f, 0.0f, 0.55f}, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+    // Dark enough that the white texts and the score in the player's colour read over the day
+    // theme's light field too.
+    AddPanel(content, "Shade", "", {0.0f, 0.0f, 0.0f, 0.82f}, {0.0f, 0.0f}, {1080.0f, 1920.0f});
 
     // The mode marks: a dot for endless, a note for music mode.
     auto& dot = ImageOf(AddPanel(content, "Endless Mark", "Circle", kWhite, {0.0f, 640.0f}, {150.0f, 150.0f}));
@@ -191,8 +200,8 @@ void BuildGameOverMenu() {
     time.bold = true;
     timer->giftTimeDateText = &time;
 
-    auto& play = Button(content, "Play", "Menu/Play", kWhite, {0.0f, -580.0f}, kWideButton, menu,
-                           Views::GameOverMenuView::kFullTypeName, "PlayButton");
+    auto& play = ThemeTinted(AddButton(content, "Play", "Menu/Play", kWhite, {0.0f, -580.0f}, kWideButton, menu,
+                                       Views::GameOverMenuView::kFullTypeName, "PlayButton"));
     Painted(*play.GetSceneObject().GetComponent<engine::Image>(), ColorTypes::Player);
     ButtonLabel(play).color = kInk;
     auto& mode = Button(content, "Switch Mode", "", kGlass, {-250.0f, -745.0f}, kSmallButton, menu,
@@ -255,7 +264,9 @@ QVToggle& AddThemeSwitch(engine::Transform& parent, engine::SceneObject& menu) {
     toggle->ToggleType = QV::Components::UI::QVToggleTypes::Custom;
     toggle->SwitchToPressedElement = true;
     toggle->SwitchDuration = 0.3f;
-    engine::RectTransform& holder = AddPanel(row.GetTransform(), "Holder", "RoundedBox", kWhite, {-280.0f, 0.0f}, {270.0f, 110.0f});
+    // A tint of the player's colour, under which the chosen option's white label still reads.
+    engine::RectTransform& holder = AddPanel(row.GetTransform(), "Holder", "RoundedBox", kWhite.WithAlpha(0.35f),
+                                             {-280.0f, 0.0f}, {270.0f, 110.0f});
     Painted(ImageOf(holder), ColorTypes::Player);
     toggle->Holder = &holder;
     const char* terms[] = {"Settings/Night", "Settings/Day", "Settings/Auto"};
@@ -279,11 +290,11 @@ void AddLanguageButton(engine::Transform& parent, const char* language, const ch
     object.AddComponent<Views::LanguageSwitch>()->language = language;
     object.AddComponent<Views::LocalizationButton>();
     // The button reports its clicks to the LocalizationButton, which applies the language.
-    engine::RectTransform& button = AddPanel(rect.GetTransform(), "Button", "RoundedBox", kWhite, {0.0f, 0.0f}, {360.0f, 150.0f});
+    // Slate under white: the language not chosen, at half alpha, still reads on the dark sheet.
+    engine::RectTransform& button =
+        AddPanel(rect.GetTransform(), "Button", "RoundedBox", kSlate, {0.0f, 0.0f}, {360.0f, 150.0f});
     button.GetSceneObject().AddComponent<QV::Components::UI::QVButton>();
-    engine::Label& label = AddLabel(button.GetTransform(), "Label", "", 60, {0.0f, 0.0f}, {360.0f, 150.0f}, shown);
-    label.bold = true;
-    label.color = kInk;
+    AddLabel(button.GetTransform(), "Label", "", 60, {0.0f, 0.0f}, {360.0f, 150.0f}, shown).bold = true;
 }
 
 // The game service's screens: the leaderboards through the service's designer action, the

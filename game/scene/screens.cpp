@@ -16,6 +16,7 @@
 #include "game/scripts/UI/game_menu_view.h"
 #include "game/scripts/UI/game_over_menu_view.h"
 #include "game/scripts/UI/revive_menu_view.h"
+#include "game/scripts/UI/text_backing.h"
 
 namespace MX::Scene {
 namespace {
@@ -33,14 +34,11 @@ constexpr const char* kGameOverMenu = "GameOverMenu";
 constexpr const char* kReviveMenu = "ReviveMenu";
 
 constexpr engine::Vector2 kButtonSize{640.0f, 170.0f};
-constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
+// Dark enough that the muted texts read over the day theme's light field too.
+constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.75f};
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kMuted{1.0f, 1.0f, 1.0f, 0.75f};
 constexpr engine::Color kInk{0.09f, 0.09f, 0.11f, 1.0f};  // labels on the bright buttons
-
-engine::Label& LabelOf(QV::Components::UI::QVButton& button) {
-    return *button.GetSceneObject().GetTransform().Find("Label")->Owner().GetComponent<engine::Label>();
-}
 
 void RegisterUIModule() {
     if (engine::Resources::LoadJson("UIModule")) return;  // the assets' own module wins
@@ -75,9 +73,15 @@ void BuildGameMenu() {
     view->titleFirstWordText = &first;
     view->titleSecondWordText = &second;
 
+    // The hint sits on a dark plate that fades with it: white on the plate reads by day and by night.
+    engine::RectTransform& plate =
+        AddPanel(content, "Hint Plate", "RoundedBox", kInk.WithAlpha(0.0f), {0.0f, -760.0f}, {880.0f, 130.0f});
     engine::Label& hint = AddLabel(content, "Hint", "Game/Hint", 58, {0.0f, -760.0f}, {1000.0f, 140.0f});
     hint.bold = true;
-    view->instructionsText = &Painted(hint, ColorTypes::BackgroundInversed);
+    auto* backing = plate.GetSceneObject().AddComponent<Views::TextBacking>();
+    backing->text = &hint;
+    backing->opacity = 0.85f;
+    view->instructionsText = &hint;
 }
 
 void BuildReviveMenu() {
@@ -100,11 +104,11 @@ void BuildReviveMenu() {
     auto& resume = AddButton(content, "Continue", "Revive/Continue", kWhite, {0.0f, -330.0f}, kButtonSize, menu,
                              Views::ReviveMenuView::kFullTypeName, "ContinueGame");
     Painted(*resume.GetSceneObject().GetComponent<engine::Image>(), ColorTypes::Player);
-    LabelOf(resume).color = kInk;
+    ButtonLabel(resume).color = kInk;
     auto& close = AddButton(content, "Close", "Revive/Close", {1.0f, 1.0f, 1.0f, 0.14f}, {0.0f, -560.0f},
                             {520.0f, 120.0f}, menu, Views::ReviveMenuView::kFullTypeName, "CloseRevive");
     close.Transition = QV::Components::UI::QVButtonTransitions::None;  // a quiet panel, no tint
-    LabelOf(close).color = kMuted;
+    ButtonLabel(close).color = kMuted;
 }
 
 }  // namespace

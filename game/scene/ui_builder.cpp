@@ -1,8 +1,11 @@
 #include "game/scene/ui_builder.h"
 
+#include <algorithm>
+
 #include "QV.Components.UI/Buttons/qv_button.h"
 
 #include "QV.Modules.UI/Views/qv_camera_bridge.h"
+#include "engine/core/check.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_component.h"
 #include "engine/scene/world.h"
@@ -25,6 +28,11 @@ engine::SceneObject& Child(engine::Transform& parent, const std::string& name) {
     object.SetLayer(kUILayer);
     object.GetTransform().SetParent(&parent, false);
     return object;
+}
+
+engine::Color Shaded(engine::Color color, float brightness) {
+    return {std::min(1.0f, color.r * brightness), std::min(1.0f, color.g * brightness),
+            std::min(1.0f, color.b * brightness), color.a};
 }
 
 }  // namespace
@@ -157,6 +165,26 @@ QV::Components::UI::QVButton& AddModuleActionButton(engine::Transform& parent, c
     click.QVFrameworkEvent.Module = module;
     click.QVFrameworkEvent.Action = action;
     return ButtonWith(parent, name, term, color, position, size, std::move(click));
+}
+
+QV::Components::UI::QVButton& Tinted(QV::Components::UI::QVButton& button, engine::Color color) {
+    button.Transition = QV::Components::UI::QVButtonTransitions::ColorTint;
+    button.blendColors = false;
+    button.ColorTintTime = 0.1f;
+    button.SetNormalColor(color);
+    button.SetHighlitedColor(color.a < 0.5f ? engine::Color{color.r, color.g, color.b, color.a * 1.8f}
+                                            : Shaded(color, 1.12f));
+    button.SetPressedColor(Shaded(color, 0.7f));
+    return button;
+}
+
+engine::Label& ButtonLabel(QV::Components::UI::QVButton& button) {
+    engine::Transform& at = button.GetSceneObject().GetTransform();
+    const engine::Transform* caption = at.Find("Label");
+    if (auto* label = caption ? caption->Owner().GetComponent<engine::Label>() : nullptr) return *label;
+    ZARVO_CHECK(false, "a button was built without its caption label");
+    const engine::RectTransform* rect = button.GetSceneObject().GetComponent<engine::RectTransform>();
+    return AddLabel(at, "Label", "", 60, {0.0f, 0.0f}, rect ? rect->SizeDelta() : engine::Vector2{});
 }
 
 QV::Modules::UI::MenuContainer MenuEntry(const char* name, const char* viewClass, float showTime, float hideTime) {

@@ -58,6 +58,12 @@ QV::Components::UI::QVButton& AddModuleActionButton(engine::Transform& parent, c
                                                     const std::string& term, engine::Color color,
                                                     engine::Vector2 position, engine::Vector2 size,
                                                     const std::string& module, const std::string& action);
+// The button's image keeps its own colour, lighter while hovered and darker while pressed.
+QV::Components::UI::QVButton& Tinted(QV::Components::UI::QVButton& button, engine::Color color);
+
+// The caption label that AddButton gives a button. A button without one is a builder's mistake
+// (checked); a release build then gives it an empty caption, so the screen still builds.
+engine::Label& ButtonLabel(QV::Components::UI::QVButton& button);
 
 // World particles over a point of the menu's canvas (at the design size), on `layer`, with
 // their own random generator: the menu's cameras look at its centre.

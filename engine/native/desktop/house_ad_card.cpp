@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/localization/localization.h"
 #include "engine/native/desktop/overlay_ui.h"
 #include "engine/scene/world.h"
 
@@ -40,9 +42,9 @@ HouseAdCard& HouseAdCard::Open(AdKind kind, Report report, float seconds) {
     Transform& card = AddPanel(root.GetTransform(), "Card", "", kNight, kCentre, {0.0f, 0.0f}, {1080.0f, 1920.0f}).GetTransform();
     AddArt(card);
     AddText(card, "Title", "ZARVO", 150, kText, kCentre, {0.0f, -260.0f}, {1000.0f, 190.0f}).bold = true;
-    AddText(card, "Tagline", "Drag. Dodge. Outlast the bounce.", 52, kMuted, kCentre, {0.0f, -390.0f}, {1000.0f, 80.0f});
-    const char* offer = kind == AdKind::Rewarded ? "Watch to the end for your reward" : "Thanks for playing Zarvo";
-    AddText(card, "Offer", offer, 46, kGold, kCentre, {0.0f, -520.0f}, {1000.0f, 70.0f});
+    Localized(AddText(card, "Tagline", "", 52, kMuted, kCentre, {0.0f, -390.0f}, {1000.0f, 80.0f}), "Ads/Tagline");
+    Localized(AddText(card, "Offer", "", 46, kGold, kCentre, {0.0f, -520.0f}, {1000.0f, 70.0f}),
+              kind == AdKind::Rewarded ? "Ads/RewardOffer" : "Ads/Thanks");
 
     auto* self = root.AddComponent<HouseAdCard>();
     self->kind_ = kind;
@@ -52,7 +54,7 @@ HouseAdCard& HouseAdCard::Open(AdKind kind, Report report, float seconds) {
     self->countdown_ = &AddText(timer.GetTransform(), "Countdown", "", 48, kText, kCentre, {0.0f, 0.0f}, {500.0f, 100.0f});
     RectTransform& close = AddPanel(card, "Close", "Circle", Color{1.0f, 1.0f, 1.0f, 0.16f}, Vector2{1.0f, 1.0f},
                                     {-110.0f, -120.0f}, {120.0f, 120.0f});
-    AddText(close.GetTransform(), "Cross", "\xC3\x97", 84, kText, kCentre, {0.0f, 6.0f}, {120.0f, 120.0f});
+    AddText(close.GetTransform(), "Cross", "\xE2\x9C\x95", 84, kText, kCentre, {0.0f, 6.0f}, {120.0f, 120.0f});
     close.GetSceneObject().AddComponent<ClickAction>()->onClick = [self] { self->Close(); };
     self->ShowRemaining();
     self->report_(AdWords::kShow);
@@ -94,17 +96,18 @@ SceneObject& MakeHouseBanner(bool top) {
             .GetTransform();
     AddPanel(strip, "Accent", "", kPlayer, Vector2{0.5f, top ? 0.0f : 1.0f}, {0.0f, 0.0f}, {1080.0f, 6.0f});
     AddPanel(strip, "Dot", "Circle", kEnemy, Vector2{0.0f, 0.5f}, {70.0f, 0.0f}, {56.0f, 56.0f});
-    AddText(strip, "Text", "ZARVO  \xC2\xB7  How long can you outlast the bounce?", 38, kText, Vector2{0.5f, 0.5f},
-            {40.0f, 0.0f}, {960.0f, 100.0f});
+    Localized(AddText(strip, "Text", "", 38, kText, Vector2{0.5f, 0.5f}, {40.0f, 0.0f}, {960.0f, 100.0f}), "Ads/Banner");
     return root;
 }
 
 void HouseAdCard::ShowRemaining() {
     const int seconds = static_cast<int>(std::ceil(std::max(remaining_, 0.0f)));
-    if (seconds == shownSeconds_ || !countdown_) return;
+    const std::string& language = Localization::Instance().CurrentLanguage();
+    if ((seconds == shownSeconds_ && language == shownLanguage_) || !countdown_) return;
     shownSeconds_ = seconds;
-    const char* what = kind_ == AdKind::Rewarded ? "Reward in " : "Closes in ";
-    countdown_->SetText(what + std::to_string(seconds));
+    shownLanguage_ = language;
+    countdown_->SetText(Localization::Instance().Format(kind_ == AdKind::Rewarded ? "Ads/RewardIn" : "Ads/ClosesIn",
+                                                        {std::to_string(seconds)}));
 }
 
 }  // namespace engine::native

@@ -39,6 +39,7 @@ private:
     Report report_;
     float remaining_ = kShowSeconds;
     int shownSeconds_ = -1;
+    std::string shownLanguage_;
     bool closed_ = false;
     Label* countdown_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
+#include "engine/ui/localized_text.h"
 
 namespace engine::native {
 namespace {
@@ -62,6 +63,11 @@ Label& AddText(Transform& parent, const std::string& name, const std::string& te
     label->color = color;
     label->SetText(text);
     return *label;
+}
+
+Label& Localized(Label& label, const std::string& term) {
+    label.GetSceneObject().AddComponent<LocalizedText>()->SetTerm(term);
+    return label;
 }
 
 }  // namespace engine::native

@@ -36,6 +36,8 @@ RectTransform& AddPanel(Transform& parent, const std::string& name, const std::s
 // A label showing `text` as it is (no markup), centred unless `alignment` says otherwise.
 Label& AddText(Transform& parent, const std::string& name, const std::string& text, int fontSize, Color color, Vector2 anchor,
                Vector2 position, Vector2 size);
+// Gives the label a localization term: it shows the term's text and follows the language.
+Label& Localized(Label& label, const std::string& term);
 
 // Calls `onClick` when its object is clicked.
 class ClickAction final : public Component, public IPointerClickHandler {

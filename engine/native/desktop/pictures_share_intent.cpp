@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/localization/localization.h"
 
 namespace engine::native {
 namespace {
@@ -124,11 +125,11 @@ void PicturesShareIntent::ShareImage(const std::string&, const std::string&, con
     const std::string stamp = Stamp(clock_());
     const std::filesystem::path file = SaveUnderFreeName(folder, "zarvo-" + stamp, picture);
     if (file.empty()) {
-        if (notice_) notice_("The picture could not be saved");
+        if (notice_) notice_(Localization::Instance().Get("Share/NotSaved"));
         return;
     }
     lastSaved_ = file;
-    if (notice_) notice_("Saved " + file.filename().string() + " in " + folder.string());
+    if (notice_) notice_(Localization::Instance().Format("Share/Saved", {file.filename().string(), folder.string()}));
 }
 
 bool PicturesShareIntent::OpenLink(const std::string& url) {

@@ -92,15 +92,19 @@ void ServicesListScreen::Update() {
 
 void ServicesListScreen::Close() { World::Current().Destroy(GetSceneObject()); }
 
+// A strip along the screen's bottom edge: below the game-over menu's buttons (a notice follows a
+// tap on them), and over the banner, which it covers whole while it shows.
+constexpr float kNoticeHeight = 130.0f;
+
 ScreenNotice& ScreenNotice::Show(const std::string& text) {
     SceneObject& root = MakeOverlay("[NOTICE]", kServiceOverlayOrder + 1);
     auto* self = root.AddComponent<ScreenNotice>();
     DestroyOthers(self);
     root.AddComponent<CanvasGroup>()->blocksRaycasts = false;
-    Transform& box = AddPanel(root.GetTransform(), "Box", "RoundedBox", Color{0.08f, 0.09f, 0.18f, 0.95f}, Vector2{0.5f, 0.0f},
-                              {0.0f, 300.0f}, {980.0f, 130.0f})
+    Transform& box = AddPanel(root.GetTransform(), "Box", "", Color{0.08f, 0.09f, 0.18f, 1.0f}, Vector2{0.5f, 0.0f},
+                              {0.0f, kNoticeHeight / 2}, {1080.0f, kNoticeHeight})
                          .GetTransform();
-    AddText(box, "Text", text, 36, kText, kCentre, {0.0f, 0.0f}, {940.0f, 120.0f});
+    AddText(box, "Text", text, 36, kText, kCentre, {0.0f, 0.0f}, {1000.0f, kNoticeHeight - 10.0f});
     return *self;
 }
 

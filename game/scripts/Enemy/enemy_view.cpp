@@ -176,6 +176,7 @@ void EnemyView::OnMenuShow(const QV::Modules::UI::QVMenu& menu) {
     ResetTrailWidth();
     if (rig2D) rig2D->SetSimulated(true);
     SwitchSpritesState(true);
+    if (EnemyBackgroundParticles) EnemyBackgroundParticles->Play();
     SwitchTrailState(EnemyTrail.Get(), false);
     EnemyData->SetEnemySpeed(defaultSpeed_ * 0.5f);
     Launch();
@@ -228,6 +229,8 @@ void EnemyView::OnGameOver() {
     SetVisibility(false, 0.0f);
     SwitchTrailColor(1.0f);
     SwitchSpritesState(false);
+    // The motes round the enemy go with it: a hidden enemy leaves none behind the game-over score.
+    if (EnemyBackgroundParticles) EnemyBackgroundParticles->Stop(true);
     SwitchTrailState(EnemyTrail.Get(), false);
     if (rig2D) rig2D->SetSimulated(false);
     ReturnToStart();

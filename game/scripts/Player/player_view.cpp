@@ -175,6 +175,7 @@ void PlayerView::OnMenuShow(const QV::Modules::UI::QVMenu& menu) {
         PlayerSprite->SetSprite(gameData->CurrentGameModeType() != Game::GameModeTypes::Endless ? musicModeSprite : normalSprite);
     }
     SwitchSprites(true);
+    if (PlayerBackgroundParticles) PlayerBackgroundParticles->Play();
     SwitchTrail(true);
     ResetPosition();
 }
@@ -204,6 +205,8 @@ void PlayerView::OnGameRevive() {
 void PlayerView::OnGameOver() {
     Detach();
     SwitchSprites(false);
+    // The motes round the body go with it: a hidden player leaves none behind the game-over menu.
+    if (PlayerBackgroundParticles) PlayerBackgroundParticles->Stop(true);
     SwitchTrail(false);
 }
 

@@ -17,8 +17,10 @@ struct LocalizationTerms : ::testing::Test {
     testing::ScopedAssetsRoot assets{"Localization"};
 
     void SetUp() override {
-        assets.Write("Localization/English.json", R"({"Menu/Play": "Play", "Menu/Count": 3})");
-        assets.Write("Localization/Deutsch.json", R"({"Menu/Play": "Spielen"})");
+        assets.Write("Localization/English.json",
+                     R"({"Menu/Play": "Play", "Menu/Count": 3, "Share/Saved": "Saved {0} in {1}"})");
+        assets.Write("Localization/Deutsch.json",
+                     R"({"Menu/Play": "Spielen", "Share/Saved": "{0} in {1} gespeichert"})");
         assets.Write("Localization/Francais.json", R"({"Menu/Play": )");
     }
 };
@@ -30,6 +32,25 @@ TEST_F(LocalizationTerms, LooksTermsUpInTheCurrentLanguage) {
     EXPECT_EQ(l10n.Languages(), (std::vector<std::string>{"Deutsch", "English", "Francais"}));
     EXPECT_TRUE(l10n.SetLanguage("Deutsch"));
     EXPECT_EQ(l10n.Get("Menu/Play"), "Spielen");
+}
+
+// Each language places the values where its words want them; a value is put in as it stands.
+TEST_F(LocalizationTerms, FormatsPutTheValuesInTheirPlaces) {
+    Localization& l10n = Localization::Instance();
+    const struct {
+        const char* language;
+        std::vector<std::string> values;
+        const char* shown;
+    } cases[] = {
+        {"English", {"a.png", "/p"}, "Saved a.png in /p"},
+        {"Deutsch", {"a.png", "/p"}, "a.png in /p gespeichert"},
+        {"English", {"{1}.png", "/{0}"}, "Saved {1}.png in /{0}"},
+        {"English", {"a.png"}, "Saved a.png in {1}"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(l10n.SetLanguage(c.language));
+        EXPECT_EQ(l10n.Format("Share/Saved", c.values), c.shown);
+    }
 }
 
 TEST_F(LocalizationTerms, MissingTermsAndLanguagesFallBackWithAWarning) {

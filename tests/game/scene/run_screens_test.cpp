@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "QV.Components.UI/Buttons/qv_button.h"
 #include "QV.Core/Root/qv_context_root.h"
 #include "QV.Modules.Settings/Controller/i_settings_command.h"
 #include "QV.Modules.UI/Controller/ui_interfaces.h"
@@ -19,14 +21,18 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "game/scene/main_scene.h"
+#include "game/scene/ui_builder.h"
 #include "game/scripts/Data/game_settings_data.h"
 #include "game/scripts/Game/game_interfaces.h"
-#include "game/scripts/Input/input_interfaces.h"
-#include "game/scripts/Themes/themes_interfaces.h"
 #include "game/scripts/Generation/generation_interfaces.h"
 #include "game/scripts/Gifts/gifts_interfaces.h"
+#include "game/scripts/Input/input_interfaces.h"
+#include "game/scripts/Themes/themes_interfaces.h"
 #include "game/scripts/UI/Gift/gift_menu_view.h"
 #include "game/scripts/UI/Gift/gift_timer_view.h"
 #include "game/scripts/UI/game_over_menu_view.h"
@@ -200,6 +206,53 @@ TEST_F(RunScreens, SharingSendsOnePictureOfTheBestScorePerRequest) {
     const auto shot = std::filesystem::temp_directory_path() / "zarvo_shared_picture.png";
     ASSERT_TRUE(share->pictures.front().SavePng(shot.string()));
     zarvo::e2e::ExpectMatchesGolden(shot, "shared_picture.png");
+}
+
+// The game-over buttons look as they did once the pointer has pressed them or rested on them
+// and gone (after sharing the share button had all but vanished), and a glass button under the
+// pointer stays glass instead of a flat grey that hides its label.
+TEST_F(RunScreens, AButtonComesBackToItsLookAfterThePointer) {
+    EndRun(57.3f);
+    auto share = std::make_shared<PictureShare>();
+    engine::native::NativeServices::Current().SetShare(share);
+    const struct {
+        const char* name;
+        bool press;  // the play button is only hovered: a press starts a run
+    } cases[] = {{"Share", true}, {"Play", false}, {"Switch Mode", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QV::Components::UI::QVButton* button = nullptr;
+        for (auto* candidate : world->FindObjectsOfType<QV::Components::UI::QVButton>()) {
+            if (candidate->GetSceneObject().Name() == c.name) button = candidate;
+        }
+        ASSERT_TRUE(button);
+        const engine::Image& image = *button->GetSceneObject().GetComponent<engine::Image>();
+        const engine::Color look = (image.color * image.Tint());
+        const engine::RectTransform& rect = *button->GetSceneObject().GetComponent<engine::RectTransform>();
+        const engine::Vector2 on = rect.RootCanvas()->CanvasToScreenPoint(rect.ToCanvasPoint({0.0f, 0.0f}));
+        auto pointerAt = [&](engine::Vector2 at, int frames) {
+            for (int frame = 0; frame < frames; ++frame) {
+                engine::Input::BeginFrame();
+                engine::Input::ReportMousePosition(at);
+                world->Step(1.0f / 60.0f);
+            }
+        };
+        if (c.press) Tap(ButtonLabel(*button).Text());
+        pointerAt(on, 30);
+        const engine::Color resting = (image.color * image.Tint());
+        EXPECT_NE(resting, look) << "the pointer on it shows";
+        if (look.a < 0.5f) {
+            EXPECT_LT(resting.a, 0.5f) << "the glass button turns opaque";
+            EXPECT_GE(std::min({resting.r, resting.g, resting.b}), 0.5f) << "the glass button turns dark";
+        }
+        pointerAt({0.0f, 0.0f}, 30);
+        const engine::Color after = (image.color * image.Tint());
+        for (const auto& [now, before] :
+             {std::pair{after.r, look.r}, {after.g, look.g}, {after.b, look.b}, {after.a, look.a}}) {
+            EXPECT_NEAR(now, before, 0.01f);
+        }
+    }
+    EXPECT_EQ(share->pictures.size(), 1u);
 }
 
 // The head start is for endless: a gift opened after a music-mode run leaves music mode and asks

@@ -18,12 +18,20 @@
 #include <nlohmann/json.hpp>
 
 #include "QV.Components.UI/Buttons/qv_button.h"
+#include "QV.Components.UI/Toggles/qv_toggle.h"
 #include "QV.Modules.UI/Controller/ui_interfaces.h"
 #include "QV.Modules.UI/Module/ui_module.h"
 #include "engine/audio/audio_export.h"
 #include "engine/localization/localization.h"
+#include "engine/native/desktop/house_ad_card.h"
+#include "engine/native/desktop/pictures_share_intent.h"
+#include "engine/native/desktop/service_screens.h"
+#include "engine/native/native_services.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/rect_transform.h"
@@ -32,8 +40,10 @@
 #include "game/scripts/MusicMode/music_mode_interfaces.h"
 #include "game/scripts/MusicMode/music_mode_view.h"
 #include "game/scripts/UI/FileBrowser/file_browser_view.h"
+#include "game/scripts/UI/Settings/language_switch.h"
 #include "game/scripts/UI/revive_menu_view.h"
 #include "tests/game/scene/main_scene_screens.h"
+#include "tests/game/scene/text_contrast.h"
 
 namespace MX::Scene {
 namespace {
@@ -72,6 +82,52 @@ std::string PathOf(const engine::SceneObject& object) {
 bool HasLetters(const std::string& text) {
     for (unsigned char c : text) {
         if (std::isalpha(c) || c == 0xC3) return true;  // 0xC3 leads the accented Latin letters
+    }
+    return false;
+}
+
+// Words or figures to read, not a sign (a note, an arrow, a cross).
+bool IsReadable(const std::string& text) {
+    return HasLetters(text) || std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// Where an element comes in the drawing: its canvas by the camera's order (overlays after
+// every camera), then the elements of a canvas in the order of its hierarchy.
+std::vector<float> DrawPlace(const engine::RectTransform& rect) {
+    const engine::Canvas& canvas = *rect.RootCanvas();
+    const engine::Camera* camera = canvas.DrawingCamera();
+    std::vector<float> place;
+    for (const engine::Transform* at = &rect.GetTransform(); at && at != &canvas.GetTransform(); at = at->Parent()) {
+        place.insert(place.begin(), static_cast<float>(at->SiblingIndex()));
+    }
+    place.insert(place.begin(), camera ? camera->depth : 1e6f + static_cast<float>(canvas.sortingOrder));
+    return place;
+}
+
+// Whether a shade or panel drawn after the label lies over its centre: the label is then not
+// there to be read (a pop-up, a sheet or the file browser has come over its screen).
+bool IsCovered(const engine::Label& label, engine::World& world) {
+    const engine::RectTransform& rect = *label.GetRectTransform();
+    const engine::Vector2 centre = rect.RootCanvas()->CanvasToScreenPoint(rect.ToCanvasPoint(rect.GetRect().Center()));
+    const std::vector<float> labelPlace = DrawPlace(rect);
+    for (const engine::Image* image : world.FindObjectsOfType<engine::Image>()) {
+        const engine::RectTransform* over = image->GetRectTransform();
+        if (!image->Enabled() || !over || !over->RootCanvas() || !over->RootCanvas()->IsShown()) continue;
+        if (image->color.a * engine::CanvasGroup::GroupAlpha(image->GetSceneObject()) < 0.5f) continue;
+        // Its own button or plate lies behind it, drawn before it.
+        const std::vector<float> place = DrawPlace(*over);
+        if (label.GetTransform().IsChildOf(over->GetTransform()) || place <= labelPlace) continue;
+        if (over->ContainsScreenPoint(centre)) return true;
+    }
+    return false;
+}
+
+// A label on one of the options of a choice (a language, the theme), dimmed while not chosen.
+bool IsOption(const engine::Label& label) {
+    for (const engine::Transform* up = label.GetTransform().Parent(); up; up = up->Parent()) {
+        const engine::SceneObject& object = up->Owner();
+        if (object.GetComponent<Scripts::UI::LanguageSwitch>() || object.GetComponent<QV::Components::UI::QVToggle>())
+            return true;
     }
     return false;
 }
@@ -145,16 +201,68 @@ protected:
         }
     }
 
-    bool SameByDesign(const Shown& shown) const {
-        // The ad network's overlays bring their own texts.
-        if (shown.where.starts_with("[HOUSE")) return true;
-        // What is left besides the player's own names must be translated.
-        std::string text = shown.text;
+    // The frame as drawn now, with every label left out: what each label is read against.
+    engine::Bitmap DrawnBehindTheTexts() {
+        std::vector<engine::Label*> hidden;
+        for (engine::Label* label : world->FindObjectsOfType<engine::Label>()) {
+            if (!label->Enabled()) continue;
+            label->SetEnabled(false);
+            hidden.push_back(label);
+        }
+        const fs::path shot = TempFolder() / "behind.png";
+        display->Clear(engine::Color::Black());
+        world->Step(1.0f / 60.0f);
+        display->RequestScreenshot(shot.string());
+        display->Present();
+        for (engine::Label* label : hidden) label->SetEnabled(true);
+        auto frame = engine::Bitmap::LoadPng(shot.string());
+        EXPECT_TRUE(frame) << "the frame was not saved";
+        return frame ? *frame : engine::Bitmap();
+    }
+
+    // Every text to read stands out from what is behind it: 4.5:1, or 3:1 for an option not
+    // chosen, in the theme shown.
+    void ExpectLegible(const std::string& when) {
+        const engine::Bitmap behind = DrawnBehindTheTexts();
+        for (const auto& [key, item] : OnScreen()) {
+            // The logo's words are drawn as outlines in the theme's colours over a fill of the background.
+            if (!item.label || !IsReadable(item.text) || item.where.find("/Logo/") != std::string::npos) continue;
+            const engine::Canvas* canvas = item.label->GetRectTransform()->RootCanvas();
+            if (!canvas || !canvas->IsShown() || IsCovered(*item.label, *world)) continue;
+            const bool dimmedOption =
+                IsOption(*item.label) &&
+                item.label->color.a * engine::CanvasGroup::GroupAlpha(item.label->GetSceneObject()) < 0.99f;
+            const float least = dimmedOption ? 3.0f : 4.5f;
+            const float contrast = LabelContrast(*item.label, behind);
+            EXPECT_GE(contrast, least) << when << ": " << item.where << " (\"" << item.text << "\") stands out "
+                                       << contrast << ":1 from what is behind it";
+        }
+    }
+
+    // In the night theme, then by day, and back to night.
+    void ExpectLegibleInBothThemes(const std::string& language) {
+        auto themes = Resolve<Scripts::Themes::IThemesCommand>();
+        ExpectLegible(language + " by night");
+        themes->SwitchBackgroundColor(false, true);
+        Step(2);
+        ExpectLegible(language + " by day");
+        themes->SwitchBackgroundColor(false, false);
+        Step(2);
+    }
+
+    // The text without the player's own names (the longest first).
+    std::string WithoutPlayerContent(std::string text) const {
         std::vector<std::string> contents = playerContent;
         std::sort(contents.begin(), contents.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
         for (const std::string& content : contents) {
             for (auto at = text.find(content); at != std::string::npos; at = text.find(content)) text.erase(at, content.size());
         }
+        return text;
+    }
+
+    bool SameByDesign(const Shown& shown) const {
+        // What is left besides the player's own names must be translated.
+        const std::string text = WithoutPlayerContent(shown.text);
         return names.count(text) > 0 || !HasLetters(text);
     }
 
@@ -167,14 +275,22 @@ protected:
         Step(2);
         const auto english = OnScreen();
         ExpectWellFormed(english, "English");
+        ExpectLegibleInBothThemes("English");
         ASSERT_TRUE(localization.SetLanguage("Deutsch"));
         Step(2);
         if (reopen) reopen();
         const auto german = OnScreen();
         ExpectWellFormed(german, "Deutsch");
+        ExpectLegibleInBothThemes("Deutsch");
         for (const auto& [key, item] : german) {
-            const auto before = english.find(key);
-            if (before == english.end() || before->second.text != item.text || SameByDesign(item)) continue;
+            // A screen opened again is matched by the place of its labels.
+            auto before = english.find(key);
+            if (before == english.end()) {
+                before = std::find_if(english.begin(), english.end(),
+                                      [&](const auto& entry) { return entry.second.where == item.where; });
+            }
+            if (before == english.end() || SameByDesign(item)) continue;
+            if (WithoutPlayerContent(before->second.text) != WithoutPlayerContent(item.text)) continue;
             ADD_FAILURE() << item.where << " shows \"" << item.text << "\" in both languages";
         }
         localization.SetLanguage("English");
@@ -208,6 +324,9 @@ TEST_F(ScreenTexts, TheGameMenuTheRunAndTheReviveOffer) {
     ExpectTranslated("revive offer");
     world->FindObjectOfType<Scripts::UI::ReviveMenuView>()->ContinueGame();
     Step(60);
+    ExpectTranslated("the ad after a revive");
+    for (auto* card : world->FindObjectsOfType<engine::native::HouseAdCard>()) card->Close();
+    Step(30);
     ExpectTranslated("game menu after a revive, with its hint");
 }
 
@@ -220,6 +339,26 @@ TEST_F(ScreenTexts, TheGameOverMenuOfBothModes) {
     Resolve<Scripts::Game::IGameData>()->SetCurrentGameModeType(Scripts::Game::GameModeTypes::MusicMode);
     EndRun(12.0f);
     ExpectTranslated("music-mode game over");
+}
+
+// The note that a shared picture was saved, over the game-over menu.
+TEST_F(ScreenTexts, TheSharedPicturesNotice) {
+    EndRun(57.3f);
+    const fs::path pictures = TempFolder() / "Pictures";
+    auto intent = std::make_shared<engine::native::PicturesShareIntent>(
+        pictures, [](const std::string& text) { engine::native::ScreenNotice::Show(text); }, nullptr,
+        [] { return std::chrono::system_clock::time_point{}; });
+    engine::native::NativeServices::Current().SetShare(intent);
+    playerContent.push_back((pictures / "Zarvo").string());
+    // The note is written when the picture is saved, in the language of that moment.
+    auto share = [&] {
+        GameOver().Share();
+        Step(3);
+        ASSERT_FALSE(intent->LastSaved().empty());
+        playerContent.push_back(intent->LastSaved().filename().string());
+    };
+    share();
+    ExpectTranslated("shared picture's notice", share);
 }
 
 TEST_F(ScreenTexts, TheGiftAndSettingsMenus) {

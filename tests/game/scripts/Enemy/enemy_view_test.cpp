@@ -8,6 +8,7 @@
 #include "engine/analytics/analytics.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/render/particle_component.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/timecontrol/local_time_scale.h"
 
@@ -210,6 +211,24 @@ TEST_F(EnemyViewTest, ATypeWithoutARecordKeepsTheLookAndSpeedAndPlaysItsMechanic
     run.GameData().SetScore(3.0f);
     run.GameCommand().GameOver();
     EXPECT_EQ(journal->events, std::vector<std::string>{"Game Over Score=3 Enemy Type=None"});
+}
+
+// The enemy's motes go and come back with the enemy itself.
+TEST_F(EnemyViewTest, TheMotesRoundTheEnemyGoAtGameOverAndComeBackWithTheMenu) {
+    Start();
+    engine::ParticleSystem& motes = *run.EnemyView().EnemyBackgroundParticles;
+    run.PlacePlayer(testing::kOffField);
+    run.GameCommand().GameStart();
+    run.Seconds(2.0f);
+    ASSERT_GT(motes.ParticleCount(), 0u);
+    run.GameCommand().GameOver();
+    run.Seconds(1.0f);
+    EXPECT_EQ(motes.ParticleCount(), 0u);
+    EXPECT_FALSE(motes.IsEmitting());
+    run.ui->Show(run.keys->GameMenu);
+    run.Seconds(1.0f);
+    EXPECT_TRUE(motes.IsEmitting());
+    EXPECT_GT(motes.ParticleCount(), 0u);
 }
 
 }  // namespace

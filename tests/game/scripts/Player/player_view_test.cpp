@@ -159,5 +159,19 @@ TEST_F(PlayerViewTest, RunEventsGrantTheFirstRunAchievementMarkTheTutorialAndPic
     EXPECT_EQ(view->PlayerSprite->GetSprite()->name, "Ring");
 }
 
+// The motes go and come back with the body itself.
+TEST_F(PlayerViewTest, TheMotesRoundTheBodyGoAtGameOverAndComeBackWithTheMenu) {
+    for (int frame = 0; frame < 60; ++frame) Frame();
+    ASSERT_GT(particles->ParticleCount(), 0u);
+    game->GameOver();
+    Frame();
+    EXPECT_EQ(particles->ParticleCount(), 0u);
+    EXPECT_FALSE(particles->IsEmitting());
+    ui->Show(keys->GameMenu);
+    for (int frame = 0; frame < 60; ++frame) Frame();
+    EXPECT_TRUE(particles->IsEmitting());
+    EXPECT_GT(particles->ParticleCount(), 0u);
+}
+
 }  // namespace
 }  // namespace MX::Scripts::Player
