@@ -14,9 +14,17 @@ constexpr int kBoundsMargin = 2;
 constexpr std::size_t kLookAhead = 48;
 constexpr std::size_t kMaxAreas = 24;
 
+// Eight bytes a step: a frame's vertices are hashed every frame.
 std::uint64_t Mix(std::uint64_t hash, const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + i, 8);
+        hash = (hash ^ word) * 1099511628211ull;
+        hash ^= hash >> 29;
+    }
+    for (; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
     return hash;
 }
 

@@ -110,7 +110,8 @@ struct Tap {
 // Texel taps for `count` pixel centres from `start`, the texture coordinate running from
 // `fromUv` at `fromPixel` to `toUv` at `toPixel` over `size` texels. At one texel a pixel the
 // nearest texel is taken, so that a picture drawn at its own size (text) stays sharp.
-void Taps(std::vector<Tap>& taps, int start, int count, float fromPixel, float toPixel, float fromUv, float toUv, int size) {
+// Returns whether the nearest texels were taken.
+bool Taps(std::vector<Tap>& taps, int start, int count, float fromPixel, float toPixel, float fromUv, float toUv, int size) {
     taps.resize(static_cast<std::size_t>(std::max(count, 0)));
     const float texelsPerPixel = (toUv - fromUv) * static_cast<float>(size) / (toPixel - fromPixel);
     const bool nearest = std::fabs(std::fabs(texelsPerPixel) - 1.0f) < 1e-3f;
@@ -128,23 +129,39 @@ void Taps(std::vector<Tap>& taps, int start, int count, float fromPixel, float t
         tap.second = std::min(tap.first + 1, size - 1);
         tap.weight = static_cast<std::uint32_t>((at - static_cast<float>(tap.first)) * 256.0f + 0.5f);
     }
+    return nearest;
 }
 
 void DrawStretchedPicture(const PixelTarget& target, const SDL_Vertex* quad, const Bitmap& picture, bool white,
                           std::vector<Tap>& columns, std::vector<Tap>& rows) {
     const SDL_Vertex& a = quad[0];
     const SDL_Vertex& c = quad[2];
+    if (a.color.a == 0) return;  // faded out: nothing to blend
     const SDL_Rect& clip = target.clip;
     const int x0 = std::max(clip.x, FirstCentreFrom(std::min(a.position.x, c.position.x)));
     const int x1 = std::min(clip.x + clip.w, FirstCentreFrom(std::max(a.position.x, c.position.x)));
     const int y0 = std::max(clip.y, FirstCentreFrom(std::min(a.position.y, c.position.y)));
     const int y1 = std::min(clip.y + clip.h, FirstCentreFrom(std::max(a.position.y, c.position.y)));
     if (x0 >= x1 || y0 >= y1) return;
-    Taps(columns, x0, x1 - x0, a.position.x, c.position.x, a.tex_coord.x, c.tex_coord.x, picture.Width());
-    Taps(rows, y0, y1 - y0, a.position.y, c.position.y, a.tex_coord.y, c.tex_coord.y, picture.Height());
+    const bool nearestColumns = Taps(columns, x0, x1 - x0, a.position.x, c.position.x, a.tex_coord.x, c.tex_coord.x, picture.Width());
+    const bool nearestRows = Taps(rows, y0, y1 - y0, a.position.y, c.position.y, a.tex_coord.y, c.tex_coord.y, picture.Height());
     const std::uint8_t* texels = picture.Pixels().data();
     const std::size_t texelPitch = static_cast<std::size_t>(picture.Width()) * 4;
     const SDL_Color tint = a.color;
+    if (nearestColumns && nearestRows) {
+        // At its own size (text): each pixel one texel, no filtering.
+        for (int y = y0; y < y1; ++y) {
+            const std::uint8_t* row = texels + static_cast<std::size_t>(rows[static_cast<std::size_t>(y - y0)].first) * texelPitch;
+            std::uint8_t* at = PixelAt(target, x0, y);
+            for (int x = x0; x < x1; ++x, at += 4) {
+                const std::uint8_t* texel = row + columns[static_cast<std::size_t>(x - x0)].first * 4;
+                if (texel[3] == 0) continue;
+                Blend(at, MulDiv255(texel[0] * tint.r), MulDiv255(texel[1] * tint.g), MulDiv255(texel[2] * tint.b),
+                      MulDiv255(texel[3] * tint.a));
+            }
+        }
+        return;
+    }
     for (int y = y0; y < y1; ++y) {
         const Tap& row = rows[static_cast<std::size_t>(y - y0)];
         const std::uint8_t* upper = texels + static_cast<std::size_t>(row.first) * texelPitch;
