@@ -185,9 +185,9 @@ void Graphics::Replay(const SDL_Rect& area, bool wholeScreen) {
                 else SDL_RenderGeometry(renderer_, call.texture, frame_.Vertices(call), static_cast<int>(call.vertexCount), nullptr, 0);
                 break;
             case DrawCall::Kind::Copy:
+                if (call.degrees != 0.0f && DrawTurnedDirectly(call, clip)) break;
                 SDL_SetTextureColorMod(call.texture, c.r, c.g, c.b);
                 SDL_SetTextureAlphaMod(call.texture, c.a);
-                if (call.degrees != 0.0f && DrawTurnedDirectly(call, clip)) break;
                 // SDL turns clockwise on a screen whose y runs down; an upright copy takes the plain blit.
                 if (call.degrees == 0.0f) SDL_RenderCopyF(renderer_, call.texture, nullptr, &call.area);
                 else SDL_RenderCopyExF(renderer_, call.texture, nullptr, &call.area, call.degrees, nullptr, SDL_FLIP_NONE);
