@@ -156,8 +156,8 @@ void DrawList::ChangedAreas(const DrawList& previous, std::vector<SDL_Rect>& are
 }
 
 void DrawList::JoinAreasOverTurnedCopies(std::vector<SDL_Rect>& areas) const {
-    // A turned copy costs its whole picture each time it is drawn, however little of it an area
-    // holds: the areas over one are joined, so that it is drawn once.
+    // Where the renderer turns a copy (SDL turns the whole picture each time it is drawn, however
+    // little of it an area holds), the areas over one are joined, so that it is turned once.
     for (const DrawCall& call : calls_) {
         if (call.kind != DrawCall::Kind::Copy || call.degrees == 0.0f) continue;
         SDL_Rect joined{};
