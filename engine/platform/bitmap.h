@@ -3,6 +3,7 @@
 // keep one texture per Id for as long as it is drawn.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,16 +31,16 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool Empty() const { return width_ == 0 || height_ == 0; }
-    const std::vector<std::uint8_t>& Pixels() const { return rgba_; }
+    const std::vector<std::uint8_t>& Pixels() const;
     // (0, 0) is the top-left pixel; outside the bitmap gives the clear colour.
     Color32 Pixel(int x, int y) const;
-    // Unique per bitmap made; copies share it, since their pixels are the same.
+    // Unique per bitmap made; copies share it, as they share the pixels (a copy costs nothing).
     std::uint64_t Id() const { return id_; }
 
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint8_t> rgba_;
+    std::shared_ptr<const std::vector<std::uint8_t>> rgba_;
     std::uint64_t id_ = 0;
 };
 
