@@ -92,7 +92,9 @@ void FillTriangle(const PixelTarget& target, const SDL_Vertex* v) {
         for (int k = 0; k < 4; ++k) c[k] = base[k] + dx[k] * fx + dy[k] * fy;
         std::uint8_t* at = PixelAt(target, x0, y);
         for (int x = x0; x < x1; ++x, at += 4) {
-            const auto byte = [](float value) { return static_cast<std::uint32_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f); };
+            const auto byte = [](float value) {
+                return static_cast<std::uint32_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
+            };
             Blend(at, byte(c[0]), byte(c[1]), byte(c[2]), byte(c[3]));
             for (int k = 0; k < 4; ++k) c[k] += dx[k];
         }
@@ -111,13 +113,15 @@ struct Tap {
 // `fromUv` at `fromPixel` to `toUv` at `toPixel` over `size` texels. At one texel a pixel the
 // nearest texel is taken, so that a picture drawn at its own size (text) stays sharp.
 // Returns whether the nearest texels were taken.
-bool Taps(std::vector<Tap>& taps, int start, int count, float fromPixel, float toPixel, float fromUv, float toUv, int size) {
+bool Taps(std::vector<Tap>& taps, int start, int count, float fromPixel, float toPixel, float fromUv, float toUv,
+          int size) {
     taps.resize(static_cast<std::size_t>(std::max(count, 0)));
     const float texelsPerPixel = (toUv - fromUv) * static_cast<float>(size) / (toPixel - fromPixel);
     const bool nearest = std::fabs(std::fabs(texelsPerPixel) - 1.0f) < 1e-3f;
     for (int i = 0; i < count; ++i) {
         const float centre = static_cast<float>(start + i) + 0.5f;
-        const float texel = (fromUv + (centre - fromPixel) * (toUv - fromUv) / (toPixel - fromPixel)) * static_cast<float>(size);
+        const float texel =
+            (fromUv + (centre - fromPixel) * (toUv - fromUv) / (toPixel - fromPixel)) * static_cast<float>(size);
         Tap& tap = taps[static_cast<std::size_t>(i)];
         if (nearest) {
             tap.first = tap.second = std::clamp(static_cast<int>(std::floor(texel)), 0, size - 1);
@@ -143,15 +147,18 @@ void DrawStretchedPicture(const PixelTarget& target, const SDL_Vertex* quad, con
     const int y0 = std::max(clip.y, FirstCentreFrom(std::min(a.position.y, c.position.y)));
     const int y1 = std::min(clip.y + clip.h, FirstCentreFrom(std::max(a.position.y, c.position.y)));
     if (x0 >= x1 || y0 >= y1) return;
-    const bool nearestColumns = Taps(columns, x0, x1 - x0, a.position.x, c.position.x, a.tex_coord.x, c.tex_coord.x, picture.Width());
-    const bool nearestRows = Taps(rows, y0, y1 - y0, a.position.y, c.position.y, a.tex_coord.y, c.tex_coord.y, picture.Height());
+    const bool nearestColumns =
+        Taps(columns, x0, x1 - x0, a.position.x, c.position.x, a.tex_coord.x, c.tex_coord.x, picture.Width());
+    const bool nearestRows =
+        Taps(rows, y0, y1 - y0, a.position.y, c.position.y, a.tex_coord.y, c.tex_coord.y, picture.Height());
     const std::uint8_t* texels = picture.Pixels().data();
     const std::size_t texelPitch = static_cast<std::size_t>(picture.Width()) * 4;
     const SDL_Color tint = a.color;
     if (nearestColumns && nearestRows) {
         // At its own size (text): each pixel one texel, no filtering.
         for (int y = y0; y < y1; ++y) {
-            const std::uint8_t* row = texels + static_cast<std::size_t>(rows[static_cast<std::size_t>(y - y0)].first) * texelPitch;
+            const std::uint8_t* row =
+                texels + static_cast<std::size_t>(rows[static_cast<std::size_t>(y - y0)].first) * texelPitch;
             std::uint8_t* at = PixelAt(target, x0, y);
             for (int x = x0; x < x1; ++x, at += 4) {
                 const std::uint8_t* texel = row + columns[static_cast<std::size_t>(x - x0)].first * 4;
@@ -168,8 +175,10 @@ void DrawStretchedPicture(const PixelTarget& target, const SDL_Vertex* quad, con
         const std::uint8_t* lower = texels + static_cast<std::size_t>(row.second) * texelPitch;
         // One channel of the texel under a pixel centre, filtered between four texels.
         const auto filtered = [&](const Tap& column, int k) {
-            const std::uint32_t top = upper[column.first * 4 + k] * (256 - column.weight) + upper[column.second * 4 + k] * column.weight;
-            const std::uint32_t bottom = lower[column.first * 4 + k] * (256 - column.weight) + lower[column.second * 4 + k] * column.weight;
+            const std::uint32_t top =
+                upper[column.first * 4 + k] * (256 - column.weight) + upper[column.second * 4 + k] * column.weight;
+            const std::uint32_t bottom =
+                lower[column.first * 4 + k] * (256 - column.weight) + lower[column.second * 4 + k] * column.weight;
             return (top * (256 - row.weight) + bottom * row.weight + 32768) >> 16;
         };
         std::uint8_t* at = PixelAt(target, x0, y);
@@ -231,7 +240,8 @@ void DrawTurnedPicture(const PixelTarget& target, const Bitmap& picture, bool wh
             const int v0 = std::clamp(static_cast<int>(v), 0, picture.Height() - 2);
             const std::uint32_t wu = static_cast<std::uint32_t>((u - static_cast<float>(u0)) * 256.0f + 0.5f);
             const std::uint32_t wv = static_cast<std::uint32_t>((v - static_cast<float>(v0)) * 256.0f + 0.5f);
-            const std::uint8_t* upper = texels + static_cast<std::size_t>(v0) * pitch + static_cast<std::size_t>(u0) * 4;
+            const std::uint8_t* upper =
+                texels + static_cast<std::size_t>(v0) * pitch + static_cast<std::size_t>(u0) * 4;
             const std::uint8_t* lower = upper + pitch;
             const auto filtered = [&](int k) {
                 const std::uint32_t top = upper[k] * (256 - wu) + upper[4 + k] * wu;
@@ -244,7 +254,8 @@ void DrawTurnedPicture(const PixelTarget& target, const Bitmap& picture, bool wh
                 Blend(at, tint.r, tint.g, tint.b, alpha);
                 continue;
             }
-            Blend(at, MulDiv255(filtered(0) * tint.r), MulDiv255(filtered(1) * tint.g), MulDiv255(filtered(2) * tint.b), alpha);
+            Blend(at, MulDiv255(filtered(0) * tint.r), MulDiv255(filtered(1) * tint.g), MulDiv255(filtered(2) * tint.b),
+                  alpha);
         }
     }
 }
@@ -261,7 +272,8 @@ bool IsStretchedPicture(const SDL_Vertex* q) {
                          d.position.x == a.position.x && a.position.x != c.position.x && a.position.y != c.position.y;
     const bool alongSides = b.tex_coord.x == c.tex_coord.x && b.tex_coord.y == a.tex_coord.y &&
                             d.tex_coord.x == a.tex_coord.x && d.tex_coord.y == c.tex_coord.y;
-    return upright && alongSides && SameColor(a.color, b.color) && SameColor(a.color, c.color) && SameColor(a.color, d.color);
+    return upright && alongSides && SameColor(a.color, b.color) && SameColor(a.color, c.color) &&
+           SameColor(a.color, d.color);
 }
 
 void DrawStretchedPictures(const PixelTarget& target, const SDL_Vertex* vertices, std::uint32_t count,
@@ -269,7 +281,8 @@ void DrawStretchedPictures(const PixelTarget& target, const SDL_Vertex* vertices
     if (picture.Empty()) return;
     std::vector<Tap> columns;
     std::vector<Tap> rows;
-    for (std::uint32_t i = 0; i + 5 < count; i += 6) DrawStretchedPicture(target, vertices + i, picture, white, columns, rows);
+    for (std::uint32_t i = 0; i + 5 < count; i += 6)
+        DrawStretchedPicture(target, vertices + i, picture, white, columns, rows);
 }
 
 bool IsWhite(const Bitmap& picture) {

@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 TEST(RenderDevice, OnlyARenderNodeCountsAsAGpu) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("zarvo-dri-" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zarvo-dri-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     EXPECT_FALSE(HasRenderDevice(folder)) << "no such folder";
     std::filesystem::create_directories(folder);

@@ -51,7 +51,8 @@ TEST(SpanRaster, TrianglesSharingAnEdgeCoverEachPixelCentreOnceAndNothingElse) {
         for (int y = 0; y < Canvas::kSize; ++y) {
             for (int x = 0; x < Canvas::kSize; ++x) {
                 const bool inside = x + 0.5f >= c.x0 && x + 0.5f < c.x1 && y + 0.5f >= c.y0 && y + 0.5f < c.y1;
-                EXPECT_EQ(canvas.At(x, y)[0], inside ? 128 : 0) << "pixel " << x << "," << y << " of " << c.x0 << "," << c.y0;
+                EXPECT_EQ(canvas.At(x, y)[0], inside ? 128 : 0)
+                    << "pixel " << x << "," << y << " of " << c.x0 << "," << c.y0;
             }
         }
     }
@@ -61,7 +62,7 @@ TEST(SpanRaster, ColoursAreInterpolatedBlendedOverTheCanvasAndKeptInTheClip) {
     Canvas canvas({0, 0, 200, 255});
     // Left edge black, right edge white, all opaque: the shade follows x alone.
     const SDL_Color black{0, 0, 0, 255}, white{255, 255, 255, 255};
-    const std::vector<SDL_Vertex> ramp = {At(0, 0, black), At(16, 0, white), At(16, 16, white),
+    const std::vector<SDL_Vertex> ramp = {At(0, 0, black), At(16, 0, white),  At(16, 16, white),
                                           At(0, 0, black), At(16, 16, white), At(0, 16, black)};
     FillTriangles(canvas.Target({0, 0, 16, 8}), ramp.data(), 6);
     for (int x = 0; x < 16; ++x) {
@@ -90,9 +91,7 @@ TEST(SpanRaster, OnlyUprightRectanglesWithTheirPictureAlongTheSidesAreStretchedP
 }
 
 // A 2x2 picture: red, green over blue, white, all opaque.
-Bitmap Checker() {
-    return Bitmap(2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
-}
+Bitmap Checker() { return Bitmap(2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}); }
 
 TEST(SpanRaster, APictureAtItsOwnSizeKeepsItsTexelsAndStretchedItBlendsBetweenThem) {
     Canvas sharp;
