@@ -74,6 +74,7 @@ SDL_Rect WindowPicture::Scale(SDL_Surface* frame, const SDL_Rect& area) {
     if (shown.w <= 0 || shown.h <= 0) return shown;
     columns_.resize(static_cast<std::size_t>(shown.w));
     for (int x = 0; x < shown.w; ++x) columns_[x] = box_.SourceColumn(shown.x + x);
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "the frame's pixels are read as little-endian words");
     // Held in locals: the window's pixels could alias the format's fields for the compiler.
     const unsigned rShift = surface_->format->Rshift, gShift = surface_->format->Gshift, bShift = surface_->format->Bshift;
     const std::uint32_t opaque = surface_->format->Amask;
@@ -92,11 +93,13 @@ SDL_Rect WindowPicture::Scale(SDL_Surface* frame, const SDL_Rect& area) {
             continue;
         }
         previousRow = row;
-        const auto* from = static_cast<const std::uint8_t*>(frame->pixels) + static_cast<std::size_t>(row) * frame->pitch;
-        // The frame is RGBA bytes; the window takes its own 32-bit layout, opaque.
+        const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(frame->pixels) +
+                                                                  static_cast<std::size_t>(row) * frame->pitch);
+        // The frame is RGBA bytes (one little-endian word a pixel); the window takes its own
+        // 32-bit layout, opaque.
         for (int x = 0; x < shown.w; ++x) {
-            const std::uint8_t* p = from + static_cast<std::size_t>(columns_[x]) * 4;
-            to[x] = (std::uint32_t{p[0]} << rShift) | (std::uint32_t{p[1]} << gShift) | (std::uint32_t{p[2]} << bShift) | opaque;
+            const std::uint32_t p = from[columns_[x]];
+            to[x] = ((p & 0xFFu) << rShift) | (((p >> 8) & 0xFFu) << gShift) | (((p >> 16) & 0xFFu) << bShift) | opaque;
         }
     }
     SDL_UnlockSurface(surface_);
