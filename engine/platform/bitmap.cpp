@@ -22,8 +22,13 @@ Bitmap::Bitmap(int width, int height, std::vector<std::uint8_t> rgba) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) return;
     width_ = width;
     height_ = height;
-    rgba_ = std::move(rgba);
+    rgba_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(rgba));
     id_ = NextBitmapId();
+}
+
+const std::vector<std::uint8_t>& Bitmap::Pixels() const {
+    static const std::vector<std::uint8_t> none;
+    return rgba_ ? *rgba_ : none;
 }
 
 std::optional<Bitmap> Bitmap::LoadPng(const std::string& path) {
@@ -64,7 +69,7 @@ bool Bitmap::WritePng(SDL_RWops* out, const std::string& name) const {
         Log::Error("The image '" + name + "' was not written: there are no pixels");
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba_.data()), width_, height_, 32,
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(Pixels().data()), width_, height_, 32,
                                                               width_ * 4, SDL_PIXELFORMAT_RGBA32);
     bool ok = false;
     if (out && surface) {
@@ -81,7 +86,8 @@ bool Bitmap::WritePng(SDL_RWops* out, const std::string& name) const {
 Color32 Bitmap::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
     const std::size_t at = (static_cast<std::size_t>(y) * width_ + x) * 4;
-    return {rgba_[at], rgba_[at + 1], rgba_[at + 2], rgba_[at + 3]};
+    const std::vector<std::uint8_t>& rgba = *rgba_;
+    return {rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
 }
 
 }  // namespace engine

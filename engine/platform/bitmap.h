@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,10 +35,10 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool Empty() const { return width_ == 0 || height_ == 0; }
-    const std::vector<std::uint8_t>& Pixels() const { return rgba_; }
+    const std::vector<std::uint8_t>& Pixels() const;
     // (0, 0) is the top-left pixel; outside the bitmap gives the clear colour.
     Color32 Pixel(int x, int y) const;
-    // Unique per bitmap made; copies share it, since their pixels are the same.
+    // Unique per bitmap made; copies share it, as they share the pixels (a copy costs nothing).
     std::uint64_t Id() const { return id_; }
 
 private:
@@ -46,7 +47,7 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint8_t> rgba_;
+    std::shared_ptr<const std::vector<std::uint8_t>> rgba_;
     std::uint64_t id_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/platform/render_device.h"
 
 namespace engine {
 namespace {
@@ -42,7 +43,8 @@ void InitialWindowSize(int logicalWidth, int logicalHeight, int& width, int& hei
     width = height * logicalWidth / logicalHeight;
 }
 
-// A GL renderer on a software rasteriser (no GPU) is slower than SDL's own software renderer.
+// A GL renderer on a software rasteriser is slower than drawing on the software surface (probed
+// only where a render device says there may be a GPU).
 bool RendersInSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return true;
@@ -83,7 +85,9 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
         InitialWindowSize(options.logicalWidth, options.logicalHeight, width, height);
         display->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                             height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (display->window_) display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_ACCELERATED);
+        if (display->window_ && HasRenderDevice()) {
+            display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_ACCELERATED);
+        }
         if (display->window_ && (!display->renderer_ || RendersInSoftware(display->renderer_))) {
             // Drawn as headless, then shown through the window's own surface, not through a renderer.
             if (display->renderer_) SDL_DestroyRenderer(display->renderer_);
@@ -104,6 +108,7 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
     display->graphics_ = std::make_unique<Graphics>(display->renderer_, options.logicalWidth, options.logicalHeight);
     // The software surface keeps its pixels from frame to frame.
     display->graphics_->SetRetained(display->surface_ != nullptr);
+    display->graphics_->SetTarget(display->surface_);
     return display;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The game's surface: a resizable portrait window (1080x1920 logical, letterboxed) or, headless,
-// an offscreen software surface of the same size. Both draw through SDL's renderer; the
-// software renderer gives the same pixels in both, so screenshots can be compared exactly. A
-// window without a GPU draws on such a surface too and shows it through a WindowPicture.
+// an offscreen software surface of the same size. Both draw through Graphics; on the software
+// surface it gives the same pixels every run, so screenshots can be compared exactly. A window
+// without a GPU (no render device, or a GL driver that rasterises in software) draws on such a
+// surface too and shows it through a WindowPicture.
 
 #include <cstdint>
 #include <memory>

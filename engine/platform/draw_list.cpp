@@ -14,9 +14,17 @@ constexpr int kBoundsMargin = 2;
 constexpr std::size_t kLookAhead = 48;
 constexpr std::size_t kMaxAreas = 24;
 
+// Eight bytes a step: a frame's vertices are hashed every frame.
 std::uint64_t Mix(std::uint64_t hash, const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + i, 8);
+        hash = (hash ^ word) * 1099511628211ull;
+        hash ^= hash >> 29;
+    }
+    for (; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
     return hash;
 }
 
@@ -148,8 +156,8 @@ void DrawList::ChangedAreas(const DrawList& previous, std::vector<SDL_Rect>& are
 }
 
 void DrawList::JoinAreasOverTurnedCopies(std::vector<SDL_Rect>& areas) const {
-    // A turned copy costs its whole picture each time it is drawn, however little of it an area
-    // holds: the areas over one are joined, so that it is drawn once.
+    // Where the renderer turns a copy (SDL turns the whole picture each time it is drawn, however
+    // little of it an area holds), the areas over one are joined, so that it is turned once.
     for (const DrawCall& call : calls_) {
         if (call.kind != DrawCall::Kind::Copy || call.degrees == 0.0f) continue;
         SDL_Rect joined{};

@@ -26,6 +26,9 @@ struct DrawCall {
     // Triangles that are all upright rectangles, two triangles each (a, b, c, a, c, d), one colour
     // each: the renderer draws each on its own, so a part of them draws the same pixels.
     bool rectangles = false;
+    // Textured triangles that are all pictures stretched over upright rectangles (see
+    // IsStretchedPicture).
+    bool stretchedPictures = false;
     SDL_Rect bounds{};  // every pixel it may touch
     std::uint64_t hash = 0;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/platform/span_raster.h"
 
 namespace engine {
 namespace {
@@ -62,6 +63,12 @@ void Graphics::DrawTriangles(const std::vector<Vertex>& vertices, const Bitmap* 
         call.source = texture->Id();
     }
     ToSdlVertices(vertices, static_cast<float>(height_));
+    if (call.texture && target_) {
+        call.stretchedPictures = converted_.size() % 6 == 0;
+        for (std::size_t i = 0; call.stretchedPictures && i < converted_.size(); i += 6) {
+            call.stretchedPictures = IsStretchedPicture(converted_.data() + i);
+        }
+    }
     Record(call, true);
 }
 
@@ -117,6 +124,31 @@ void Graphics::DrawRectanglesIn(const DrawCall& call, const SDL_Rect& clip) {
     drawRun();
 }
 
+bool Graphics::DrawDirectly(const DrawCall& call, const SDL_Rect& clip) {
+    if (!target_ || (call.texture && !call.stretchedPictures)) return false;
+    const CachedTexture* picture = nullptr;
+    if (call.texture) {
+        const auto cached = textures_.find(call.source);
+        if (cached == textures_.end() || cached->second.bitmap.Empty()) return false;
+        picture = &cached->second;
+    }
+    SDL_RenderFlush(renderer_);  // what the renderer was given before goes under these
+    const PixelTarget target{static_cast<std::uint8_t*>(target_->pixels), target_->pitch, clip};
+    if (picture) DrawStretchedPictures(target, frame_.Vertices(call), call.vertexCount, picture->bitmap, picture->white);
+    else FillTriangles(target, frame_.Vertices(call), call.vertexCount);
+    return true;
+}
+
+bool Graphics::DrawTurnedDirectly(const DrawCall& call, const SDL_Rect& clip) {
+    const auto painted = paintedTextures_.find(call.source);
+    if (!target_ || painted == paintedTextures_.end() || painted->second.bitmap.Empty()) return false;
+    SDL_RenderFlush(renderer_);
+    const PixelTarget target{static_cast<std::uint8_t*>(target_->pixels), target_->pitch, clip};
+    const SDL_FPoint centre{call.area.x + call.area.w * 0.5f, call.area.y + call.area.h * 0.5f};
+    DrawTurnedPicture(target, painted->second.bitmap, painted->second.white, centre, call.degrees, call.color, call.bounds);
+    return true;
+}
+
 void Graphics::Replay(const SDL_Rect& area, bool wholeScreen) {
     for (const DrawCall& call : frame_.Calls()) {
         if (!SDL_HasIntersection(&call.bounds, &area)) continue;
@@ -148,10 +180,12 @@ void Graphics::Replay(const SDL_Rect& area, bool wholeScreen) {
                 if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
                 break;
             case DrawCall::Kind::Triangles:
+                if (DrawDirectly(call, clip)) break;
                 if (call.rectangles && !wholeScreen) DrawRectanglesIn(call, clip);
                 else SDL_RenderGeometry(renderer_, call.texture, frame_.Vertices(call), static_cast<int>(call.vertexCount), nullptr, 0);
                 break;
             case DrawCall::Kind::Copy:
+                if (call.degrees != 0.0f && DrawTurnedDirectly(call, clip)) break;
                 SDL_SetTextureColorMod(call.texture, c.r, c.g, c.b);
                 SDL_SetTextureAlphaMod(call.texture, c.a);
                 // SDL turns clockwise on a screen whose y runs down; an upright copy takes the plain blit.
@@ -174,7 +208,7 @@ bool Graphics::DrawCached(std::uint64_t key, Vector2 size, const std::function<s
         std::vector<Vertex> vertices = paint();
         // Off the pixel centres: a fan's inner edges through them would leave unfilled pixels.
         for (Vertex& v : vertices) v.position += Vector2(width * 0.5f + kPaintOffset, height * 0.5f + kPaintOffset);
-        cached.texture = Paint(width, height, vertices);
+        Paint(width, height, vertices, cached);
         if (!cached.texture) return true;
     }
     DrawCall call;
@@ -189,11 +223,11 @@ bool Graphics::DrawCached(std::uint64_t key, Vector2 size, const std::function<s
     return true;
 }
 
-SDL_Texture* Graphics::Paint(int width, int height, const std::vector<Vertex>& vertices) {
+void Graphics::Paint(int width, int height, const std::vector<Vertex>& vertices, CachedTexture& into) {
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!texture) {
         Log::Error(std::string("A texture could not be made: ") + SDL_GetError());
-        return nullptr;
+        return;
     }
     SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, texture);
@@ -204,10 +238,22 @@ SDL_Texture* Graphics::Paint(int width, int height, const std::vector<Vertex>& v
     // Drawn now, while the texture is the target.
     ToSdlVertices(vertices, static_cast<float>(height));
     SDL_RenderGeometry(renderer_, nullptr, converted_.data(), static_cast<int>(converted_.size()), nullptr, 0);
+    if (target_) {
+        // Kept for turned copies, which are drawn directly into the target, with a transparent
+        // border around them (see DrawTurnedPicture).
+        const int padded = width + 2;
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(padded) * (height + 2) * 4, 255);
+        for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 0;
+        const int row = padded * 4;
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data() + row + 4, row) == 0) {
+            into.bitmap = Bitmap(padded, height + 2, std::move(pixels));
+            into.white = IsWhite(into.bitmap);
+        }
+    }
     SDL_SetRenderTarget(renderer_, previousTarget);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return texture;
+    into.texture = texture;
 }
 
 void Graphics::SetClip(Rect rect) {
@@ -229,6 +275,10 @@ SDL_Texture* Graphics::TextureFor(const Bitmap& bitmap) {
         return nullptr;
     }
     SDL_UpdateTexture(cached.texture, nullptr, bitmap.Pixels().data(), bitmap.Width() * 4);
+    if (target_) {
+        cached.bitmap = bitmap;
+        cached.white = IsWhite(bitmap);
+    }
     SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
     return cached.texture;

@@ -18,6 +18,7 @@
 #include "engine/platform/draw_list.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -45,12 +46,16 @@ public:
     // A picture made once per key and kept while it is drawn every frame (see EndFrame): `paint`
     // gives its triangles in pixels about its centre (y up), drawn once into a texture `size`
     // pixels large plus a pixel of margin; each draw copies that texture centred on `center`,
-    // turned counter-clockwise by `degrees` and multiplied by `tint`. The software renderer
-    // copies a texture many times faster than it fills the same triangles again. Returns false,
+    // turned counter-clockwise by `degrees` and multiplied by `tint`. A copy costs many times less
+    // than filling the same triangles again. Returns false,
     // drawing nothing, for a picture that with its margin is larger than the screen: a texture
     // that large does not come out on the software renderer.
     bool DrawCached(std::uint64_t key, Vector2 size, const std::function<std::vector<Vertex>()>& paint, Vector2 center,
                     float degrees, Color tint);
+    // The software renderer's own surface (32-bit RGBA), into which untextured triangles and
+    // stretched pictures are then drawn directly (see span_raster.h); nullptr draws all through
+    // the renderer.
+    void SetTarget(SDL_Surface* surface) { target_ = surface; }
     // Drawing is limited to the rectangle until ClearClip.
     void SetClip(Rect rect);
     void ClearClip();
@@ -68,16 +73,23 @@ private:
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
         bool used = false;
+        // The pixels, for drawing them directly into the target; white: every pixel is white.
+        Bitmap bitmap;
+        bool white = false;
     };
     SDL_Texture* TextureFor(const Bitmap& bitmap);
-    SDL_Texture* Paint(int width, int height, const std::vector<Vertex>& vertices);
+    void Paint(int width, int height, const std::vector<Vertex>& vertices, CachedTexture& into);
     void ToSdlVertices(const std::vector<Vertex>& vertices, float targetHeight);
     void Record(DrawCall call, bool withVertices = false);
     void Replay(const SDL_Rect& area, bool wholeScreen);
     void DrawRectanglesIn(const DrawCall& call, const SDL_Rect& clip);
+    // Draws the triangles straight into the target; false where the renderer has to.
+    bool DrawDirectly(const DrawCall& call, const SDL_Rect& clip);
+    bool DrawTurnedDirectly(const DrawCall& call, const SDL_Rect& clip);
     float FlipY(float y) const { return static_cast<float>(height_) - y; }
 
     SDL_Renderer* renderer_;
+    SDL_Surface* target_ = nullptr;
     int width_;
     int height_;
     bool retained_ = false;

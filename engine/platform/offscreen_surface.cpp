@@ -16,6 +16,7 @@ std::unique_ptr<OffscreenSurface> OffscreenSurface::Create(int width, int height
     }
     SDL_SetRenderDrawBlendMode(offscreen->renderer_, SDL_BLENDMODE_BLEND);
     offscreen->graphics_ = std::make_unique<Graphics>(offscreen->renderer_, width, height);
+    offscreen->graphics_->SetTarget(offscreen->surface_);
     return offscreen;
 }
 

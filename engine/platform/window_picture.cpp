@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -73,20 +74,32 @@ SDL_Rect WindowPicture::Scale(SDL_Surface* frame, const SDL_Rect& area) {
     if (shown.w <= 0 || shown.h <= 0) return shown;
     columns_.resize(static_cast<std::size_t>(shown.w));
     for (int x = 0; x < shown.w; ++x) columns_[x] = box_.SourceColumn(shown.x + x);
-    const SDL_PixelFormat& format = *surface_->format;
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "the frame's pixels are read as little-endian words");
+    // Held in locals: the window's pixels could alias the format's fields for the compiler.
+    const unsigned rShift = surface_->format->Rshift, gShift = surface_->format->Gshift, bShift = surface_->format->Bshift;
+    const std::uint32_t opaque = surface_->format->Amask;
+    const auto rowAt = [this](int y) {
+        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface_->pixels) + static_cast<std::size_t>(y) * surface_->pitch);
+    };
     SDL_LockSurface(frame);
     SDL_LockSurface(surface_);
+    int previousRow = -1;
     for (int y = 0; y < shown.h; ++y) {
         const int row = box_.SourceRow(shown.y + y);
-        const auto* from = static_cast<const std::uint8_t*>(frame->pixels) + static_cast<std::size_t>(row) * frame->pitch;
-        auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface_->pixels) +
-                                                    static_cast<std::size_t>(shown.y + y) * surface_->pitch) +
-                   shown.x;
-        // The frame is RGBA bytes; the window takes its own 32-bit layout, opaque.
+        std::uint32_t* to = rowAt(shown.y + y) + shown.x;
+        // A window taller than the picture shows some of its rows twice: copied as they are.
+        if (row == previousRow) {
+            std::memcpy(to, rowAt(shown.y + y - 1) + shown.x, static_cast<std::size_t>(shown.w) * 4);
+            continue;
+        }
+        previousRow = row;
+        const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(frame->pixels) +
+                                                                  static_cast<std::size_t>(row) * frame->pitch);
+        // The frame is RGBA bytes (one little-endian word a pixel); the window takes its own
+        // 32-bit layout, opaque.
         for (int x = 0; x < shown.w; ++x) {
-            const std::uint8_t* p = from + static_cast<std::size_t>(columns_[x]) * 4;
-            to[x] = (std::uint32_t{p[0]} << format.Rshift) | (std::uint32_t{p[1]} << format.Gshift) |
-                    (std::uint32_t{p[2]} << format.Bshift) | format.Amask;
+            const std::uint32_t p = from[columns_[x]];
+            to[x] = ((p & 0xFFu) << rShift) | (((p >> 8) & 0xFFu) << gShift) | (((p >> 16) & 0xFFu) << bShift) | opaque;
         }
     }
     SDL_UnlockSurface(surface_);

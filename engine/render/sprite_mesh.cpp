@@ -158,7 +158,9 @@ void DrawSprite(Graphics& graphics, const Sprite* sprite, Vector2 pixelSize, Col
                                    std::bit_cast<std::uint32_t>(pixelSize.y)) ^
                                   (static_cast<std::uint64_t>(shape) * 0x9E3779B97F4A7C15ull);
         const auto paint = [&] { return BuildSpriteMesh(sprite, pixelSize, Color::White()); };
-        if (graphics.DrawCached(key, pixelSize, paint, center, degrees, color)) return;
+        // A round shape looks the same at any turn: copied upright, it is not turned pixel by pixel.
+        const bool round = (shape == SpriteShape::Circle || shape == SpriteShape::Ring) && pixelSize.x == pixelSize.y;
+        if (graphics.DrawCached(key, pixelSize, paint, center, round ? 0.0f : degrees, color)) return;
     }
     Mesh mesh = BuildSpriteMesh(sprite, pixelSize, color);
     PlaceMesh(mesh, center, degrees);
