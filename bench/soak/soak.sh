@@ -74,16 +74,20 @@ game=$!
 # second after the first minute's picture is saved (the only drawn frame, which also fills the
 # drawing caches). At the end: the highest sample of the last half second the game runs (its
 # teardown frees memory). Both are the highest of a window, so one late sample on a busy machine
-# does not decide the figure.
+# does not decide the figure. Each sample also notes the game second it was taken at, for the
+# memory profile printed at the end (a leak grows all along; a first use of a screen is one step).
 marked=""
 samples=()
 times=()
+seconds=()
 while kill -0 "$game" 2>/dev/null; do
     sample=$(rss_kb "$game")
     now=$(date +%s%N)
     if [[ -n "$sample" ]]; then
         samples+=("$sample")
         times+=("$now")
+        second=$(tail -n 1 "$work/seconds.txt" 2>/dev/null || true)
+        seconds+=("${second%% *}")
         [[ -z "$marked" && -f "$work/first-minute.png" ]] && marked=$now
     fi
     sleep 0.02
@@ -127,6 +131,19 @@ if [[ -z "$baseline" || -z "$last" ]]; then
     failed=1
 else
     echo "soak: resident memory after the first minute $((baseline / 1024)) MB, at the end $((last / 1024)) MB"
+    # The highest sample in each tenth of the game time.
+    profile=""
+    for tenth in 1 2 3 4 5 6 7 8 9 10; do
+        high=0
+        for i in "${!samples[@]}"; do
+            second=${seconds[i]:-0}
+            if ((second * 10 > (tenth - 1) * minutes * 60 && second * 10 <= tenth * minutes * 60 && samples[i] > high)); then
+                high=${samples[i]}
+            fi
+        done
+        ((high > 0)) && profile+=" $((tenth * minutes * 6)) s: $((high / 1024)) MB;"
+    done
+    echo "soak: resident memory by game time:${profile%;}"
     if ((last * 10 > baseline * 11)); then
         echo "soak: FAILED: memory grew by more than 10%"
         failed=1
