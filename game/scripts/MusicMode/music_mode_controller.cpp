@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -61,12 +63,20 @@ void MusicModeController::ReadSavedTracks() {
     const std::string text = settingsCommand_->GetString(TracksSetting());
     savedTracks_ = TracksContainer{};
     if (!text.empty()) {
+        const QVSetting backup = TracksSetting().Backup();
         try {
-            nlohmann::ordered_json::parse(text).get_to(savedTracks_);
-            return;
+            std::vector<std::string> dropped;
+            savedTracks_ = ReadTrackList(engine::ParseSalvaging(text), dropped);
+            if (dropped.empty()) return;
+            settingsCommand_->SetString(backup, text);
+            std::string reasons;
+            for (const std::string& reason : dropped) reasons += (reasons.empty() ? "" : "; ") + reason;
+            QVDebug::LogWarningFormat(
+                "[MX] - [MusicMode] - The saved track list could not be read whole ({0}); it was kept under '{1}' "
+                "and the other {2} track(s) are kept",
+                reasons, backup.Name(), savedTracks_.Tracks.size());
         } catch (const std::exception& error) {
             savedTracks_ = TracksContainer{};
-            const QVSetting backup = TracksSetting().Backup();
             settingsCommand_->SetString(backup, text);
             QVDebug::LogWarningFormat(
                 "[MX] - [MusicMode] - The saved track list could not be read ({0}); it was kept under '{1}' and "
