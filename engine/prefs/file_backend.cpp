@@ -25,7 +25,10 @@ std::string Quoted(const std::filesystem::path& path) {
 
 std::string Joined(const std::vector<std::string>& parts) {
     std::string joined;
-    for (const std::string& part : parts) joined += (joined.empty() ? "" : "; ") + part;
+    for (const std::string& part : parts) {
+        if (!joined.empty()) joined += "; ";
+        joined += part;
+    }
     return joined;
 }
 
@@ -117,7 +120,10 @@ bool FileBackend::KeepDamagedFileAside(const std::string& bytes, const std::stri
 
 std::filesystem::path FileBackend::DamagedCopyPath(int attempt) const {
     std::string name = file_.string() + ".bad";
-    if (attempt > 0) name += "." + std::to_string(attempt);
+    if (attempt > 0) {
+        name += '.';
+        name += std::to_string(attempt);
+    }
     return name;
 }
 

@@ -82,7 +82,10 @@ void LocalGameServices::Load() {
     }
     if (damage.empty()) return;
     std::string reasons;
-    for (const std::string& reason : damage) reasons += (reasons.empty() ? "" : "; ") + reason;
+    for (const std::string& reason : damage) {
+        if (!reasons.empty()) reasons += "; ";
+        reasons += reason;
+    }
     const std::string kept = scores_.empty() && achievements_.empty()
                                  ? "the scores and achievements start afresh"
                                  : "the entries that could be read are kept";

@@ -70,7 +70,10 @@ void MusicModeController::ReadSavedTracks() {
             if (dropped.empty()) return;
             settingsCommand_->SetString(backup, text);
             std::string reasons;
-            for (const std::string& reason : dropped) reasons += (reasons.empty() ? "" : "; ") + reason;
+            for (const std::string& reason : dropped) {
+                if (!reasons.empty()) reasons += "; ";
+                reasons += reason;
+            }
             QVDebug::LogWarningFormat(
                 "[MX] - [MusicMode] - The saved track list could not be read whole ({0}); it was kept under '{1}' "
                 "and the other {2} track(s) are kept",
