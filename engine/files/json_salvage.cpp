@@ -41,8 +41,10 @@ private:
     // Just past the string that opens at `at`, or kCut.
     std::size_t StringEnd(std::size_t at) const {
         for (std::size_t i = at + 1; i < text_.size(); ++i) {
-            if (text_[i] == '\\') ++i;
-            else if (text_[i] == '"') return i + 1;
+            if (text_[i] == '\\')
+                ++i;
+            else if (text_[i] == '"')
+                return i + 1;
         }
         return kCut;
     }

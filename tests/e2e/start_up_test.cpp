@@ -60,7 +60,8 @@ TEST(StartUp, ARefusedCommandLineSaysWhyAndTouchesNothing) {
         const std::filesystem::path plain = other.path / "plain";
         std::ofstream(plain) << "kept";
         std::string arguments = refused.arguments;
-        if (const auto at = arguments.find("{plain}"); at != std::string::npos) arguments.replace(at, 7, plain.string());
+        if (const auto at = arguments.find("{plain}"); at != std::string::npos)
+            arguments.replace(at, 7, plain.string());
 
         const RunResult run = RunZarvo("--headless --frames 5 --data-dir " + data.path.string() + " " + arguments);
         EXPECT_EQ(run.exitCode, 2) << run.output;

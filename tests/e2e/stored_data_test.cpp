@@ -55,8 +55,10 @@ const std::string kBrokenTracks = R"({"Tracks":[{"TrackId":"a1","Title":"Mine)";
 const std::string kBrokenGift = R"({"IsTaken":tru)";
 const std::string kOlderCopy = "an older damaged copy\n";
 const std::string kTracks = R"({"Tracks":[]})";
-const std::string kGoodTrack = R"({"TrackId":"a1","Title":"Mine","Progress":12.5,"Length":180.0,"FilePath":"/m/a.mp3"})";
-const std::string kOtherTrack = R"({"TrackId":"b2","Title":"Yours","Progress":0.0,"Length":90.0,"FilePath":"/m/b.mp3"})";
+const std::string kGoodTrack =
+    R"({"TrackId":"a1","Title":"Mine","Progress":12.5,"Length":180.0,"FilePath":"/m/a.mp3"})";
+const std::string kOtherTrack =
+    R"({"TrackId":"b2","Title":"Yours","Progress":0.0,"Length":90.0,"FilePath":"/m/b.mp3"})";
 const std::string kTracksWithABadOne =
     R"({"Tracks":[)" + kGoodTrack + R"(,{"TrackId":"c3","Title":"Bad","Progress":"half"},)" + kOtherTrack + "]}";
 const std::string kGoodTracks = R"({"Tracks":[)" + kGoodTrack + "," + kOtherTrack + "]}";
@@ -121,9 +123,9 @@ const std::vector<DamagedData> kDamagedData = {
      {{kTracksKey, kTracksWithABadOne}},
      ""},
     {"preferences with a number past double range in one entry",
-     {{kPreferences, PreferencesWith({{kTracksKey, kTracks}}).replace(
-                         PreferencesWith({{kTracksKey, kTracks}}).rfind("]"), 0,
-                         R"(, {"key": "DEFAULT/VOLUME", "type": "float", "value": 1e999})")}},
+     {{kPreferences, PreferencesWith({{kTracksKey, kTracks}})
+                         .replace(PreferencesWith({{kTracksKey, kTracks}}).rfind("]"), 0,
+                                  R"(, {"key": "DEFAULT/VOLUME", "type": "float", "value": 1e999})")}},
      "/entries/2/value",
      {{"preferences.json.bad", kPreferences}},
      6,

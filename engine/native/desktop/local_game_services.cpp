@@ -55,7 +55,8 @@ std::optional<BestScore> ReadBestScore(const nlohmann::ordered_json& value) {
     // 2^63 is the first double past the range; every whole double below it converts exactly.
     if (number >= 0x1p63) return BestScore{kMax, kOutOfRange};
     if (number < -0x1p63) return BestScore{kMin, kOutOfRange};
-    return BestScore{static_cast<std::int64_t>(number), number != value.get<double>() ? "is not a whole number" : nullptr};
+    return BestScore{static_cast<std::int64_t>(number),
+                     number != value.get<double>() ? "is not a whole number" : nullptr};
 }
 
 }  // namespace
@@ -86,9 +87,8 @@ void LocalGameServices::Load() {
         if (!reasons.empty()) reasons += "; ";
         reasons += reason;
     }
-    const std::string kept = scores_.empty() && achievements_.empty()
-                                 ? "the scores and achievements start afresh"
-                                 : "the entries that could be read are kept";
+    const std::string kept = scores_.empty() && achievements_.empty() ? "the scores and achievements start afresh"
+                                                                      : "the entries that could be read are kept";
     const std::filesystem::path aside = KeepAside(file_);
     if (aside.empty()) {
         fileMustBeKept_ = true;

@@ -7,8 +7,8 @@
 // file that cannot be read, or any entry of the wrong type, out of range or cut off, is reported,
 // the whole file kept aside as "<file>.bad" and rewritten with the entries that could be read: a
 // best past the 64-bit range as the largest best, a fraction rounded up, progress clamped to
-// 0-100, so a damaged read never lowers a stored value. Without a file (no data folder, as in tests) everything is kept in
-// memory only. "Show" asks the overlay to list the scores or the achievements.
+// 0-100, so a damaged read never lowers a stored value. Without a file (no data folder, as in tests) everything is kept
+// in memory only. "Show" asks the overlay to list the scores or the achievements.
 //
 //   {"scores": {"best_scores": 120}, "achievements": {"not_bad": 100.0}}
 

@@ -11,6 +11,7 @@
 #include "QV.Core/Debug/qv_debug.h"
 #include "engine/analytics/analytics.h"
 #include "engine/core/application.h"
+#include "engine/files/json_salvage.h"
 #include "engine/prefs/utf8.h"
 
 namespace MX::Scripts::MusicMode {

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/files/json_salvage.h"
+
 namespace MX::Scripts::MusicMode {
 namespace {
 

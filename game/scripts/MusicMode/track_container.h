@@ -15,7 +15,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/files/json_salvage.h"
+namespace engine {
+struct SalvagedJson;
+}  // namespace engine
 
 namespace MX::Scripts::MusicMode {
 

@@ -13,7 +13,8 @@ std::string Shown(const nlohmann::ordered_json& value) {
     if (value.is_discarded()) return "<discarded>";
     if (value.is_object()) {
         std::string text = "{";
-        for (const auto& [key, member] : value.items()) text += (text.size() > 1 ? "," : "") + ("\"" + key + "\":" + Shown(member));
+        for (const auto& [key, member] : value.items())
+            text += (text.size() > 1 ? "," : "") + ("\"" + key + "\":" + Shown(member));
         return text + "}";
     }
     if (value.is_array()) {
@@ -33,12 +34,15 @@ struct SalvageCase {
 
 const std::vector<SalvageCase> kCases = {
     {"whole", R"({"a": [1, {"b": "x"}]})", R"({"a":[1,{"b":"x"}]})", {}},
-    {"a number past double range in one element", R"({"v": 1, "e": [{"k": 1}, {"k": 1e999}, {"k": 3}]})",
-     R"({"v":1,"e":[{"k":1},{},{"k":3}]})", {"/e/1/k"}},
-    {"cut inside the third element", R"({"v": 1, "e": [{"k": 1}, {"k": 2}, {"k": "thr)",
-     R"({"v":1,"e":[{"k":1},{"k":2},{}]})", {"/e/2/k"}},
-    {"cut after a number, which may have lost digits", R"({"best": 12, "other": 123)", R"({"best":12})",
-     {"/other"}},
+    {"a number past double range in one element",
+     R"({"v": 1, "e": [{"k": 1}, {"k": 1e999}, {"k": 3}]})",
+     R"({"v":1,"e":[{"k":1},{},{"k":3}]})",
+     {"/e/1/k"}},
+    {"cut inside the third element",
+     R"({"v": 1, "e": [{"k": 1}, {"k": 2}, {"k": "thr)",
+     R"({"v":1,"e":[{"k":1},{"k":2},{}]})",
+     {"/e/2/k"}},
+    {"cut after a number, which may have lost digits", R"({"best": 12, "other": 123)", R"({"best":12})", {"/other"}},
     {"cut between members", R"({"a": 1, )", R"({"a":1})", {""}},
     {"a stray byte between elements", R"([1, 2 # 3])", "[1,2]", {""}},
     {"a bad escape in a key's value", R"({"a": "\q", "b": true})", R"({"b":true})", {"/a"}},

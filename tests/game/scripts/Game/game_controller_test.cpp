@@ -182,7 +182,8 @@ TEST_F(GameControllerTest, EveryGameOverReachesTheDiskWithWhatItsListenersStored
     int games = 0;
     for (const Case& c : {Case{21.5f, 21.5f}, Case{4.0f, 21.5f}}) {  // a new best, then none
         SCOPED_TRACE(c.score);
-        auto counting = game->OnGameOver().Connect([&] { settings->SetInt(gamesPlayed, settings->GetInt(gamesPlayed) + 1); });
+        auto counting =
+            game->OnGameOver().Connect([&] { settings->SetInt(gamesPlayed, settings->GetInt(gamesPlayed) + 1); });
         game->GameStart();
         game->SetScore(c.score);
         game->GameOver();
