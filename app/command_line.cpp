@@ -29,7 +29,7 @@ std::optional<ScreenshotRequest> ParseScreenshot(std::string_view text) {
 std::string Usage() {
     return "Usage: zarvo [options]\n"
            "  --headless         run without a window (chosen by itself when no display is reachable)\n"
-           "  --frames N         stop after N frames\n"
+           "  --frames N         stop after N frames (N from 1; 0 and negative counts are refused)\n"
            "  --data-dir DIR     keep settings and data in DIR instead of the XDG folders\n"
            "  --screenshot F:P   save frame F as a PNG at P (and stop there unless --frames says otherwise)\n"
 "  --input FILE       play the scripted touches and keys in FILE (format: engine/input/input_script.h)\n"
@@ -72,6 +72,11 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
                 error = std::string(arg) + " needs a whole number, not '" + std::string(*text) + "'";
                 return std::nullopt;
             }
+            // Zero would read as "no limit", which is not what was asked for.
+            if (arg == "--frames" && number == 0) {
+                error = "--frames needs a count from 1, not 0";
+                return std::nullopt;
+            }
             if (arg == "--frames") line.frames = number;
             else line.seed = number;
         } else if (arg == "--screenshot") {
@@ -85,6 +90,11 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
         } else if (arg == "--data-dir" || arg == "--input" || arg == "--state-hash") {
             auto text = value();
             if (!text) return std::nullopt;
+            // An empty name reads as "not given": the real home folders, no script, no log.
+            if (text->empty()) {
+                error = std::string(arg) + " needs a path, not an empty one";
+                return std::nullopt;
+            }
             (arg == "--input"        ? line.inputScript
              : arg == "--state-hash" ? line.stateHashes
                                      : line.dataDir) = std::string(*text);

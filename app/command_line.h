@@ -17,7 +17,7 @@ struct ScreenshotRequest {
 
 struct CommandLine {
     bool headless = false;
-    std::uint64_t frames = 0;  // 0: until quit
+    std::uint64_t frames = 0;  // 0: not given, until quit (the parser refuses 0)
     std::string dataDir;       // empty: the XDG folders
     std::string inputScript;   // empty: no scripted input
     std::string stateHashes;   // empty: no state hash log

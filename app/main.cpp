@@ -9,6 +9,7 @@
 
 #include "app/asset_folder.h"
 #include "app/command_line.h"
+#include "app/data_folder.h"
 #include "app/state_hash_log.h"
 #include "app/type_registration.h"
 #include "engine/core/application.h"
@@ -50,6 +51,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (!line->dataDir.empty()) {
+        if (const std::string problem = zarvo::DataFolderProblem(line->dataDir); !problem.empty()) {
+            std::fprintf(stderr, "zarvo: the data folder %s %s\n", line->dataDir.c_str(), problem.c_str());
+            return 2;
+        }
+    }
     std::optional<engine::InputScript> inputScript;
     if (!line->inputScript.empty()) {
         inputScript = engine::InputScript::Load(line->inputScript, error);

@@ -24,7 +24,7 @@ fi
 # needed, and not all of it builds with this clang).
 mkdir -p "$build"
 prefs="engine/prefs/preference_document.cpp engine/prefs/preference_value_json.cpp engine/prefs/preference_table.cpp
-       engine/prefs/base64.cpp engine/prefs/utf8.cpp"
+       engine/prefs/base64.cpp engine/prefs/utf8.cpp engine/files/json_salvage.cpp"
 records="game/scripts/Gifts/gift.cpp game/scripts/Gifts/gift_time.cpp game/scripts/MusicMode/track_container.cpp"
 song="engine/audio/audio_file.cpp engine/audio/decoder_notes.cpp engine/audio/sample_buffer.cpp engine/files/regular_file.cpp"
 cache="game/rhythm/cache/song_data_format.cpp"

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/files/file_io.h"
+#include "engine/files/json_salvage.h"
 #include "engine/prefs/preference_value_json.h"
 
 namespace engine {
@@ -20,6 +21,15 @@ std::string Quoted(const std::filesystem::path& path) {
     quoted += path.string();
     quoted += '"';
     return quoted;
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string joined;
+    for (const std::string& part : parts) {
+        if (!joined.empty()) joined += "; ";
+        joined += part;
+    }
+    return joined;
 }
 
 }  // namespace
@@ -52,18 +62,26 @@ PreferenceTable FileBackend::ReadFile() {
                    "); it stays untouched and preferences start empty");
         return {};
     }
-    std::string damage;
+    // Salvaged piece by piece, so one bad byte or a cut end loses only the entries it touches.
+    const SalvagedJson document = ParseSalvaging(bytes);
+    std::vector<std::string> damage = document.damage;
     try {
-        DecodedPreferences decoded = DecodePreferences(nlohmann::ordered_json::parse(bytes));
-        if (decoded.dropped.empty()) return std::move(decoded.table);
-        KeepGoodEntries(bytes, decoded);
-        return std::move(decoded.table);
+        if (!document.value.is_discarded()) {
+            DecodedPreferences decoded = DecodePreferences(document.value);
+            decoded.dropped.insert(decoded.dropped.begin(), document.damage.begin(), document.damage.end());
+            if (decoded.dropped.empty()) return std::move(decoded.table);
+            if (!decoded.table.Empty()) {
+                KeepGoodEntries(bytes, decoded);
+                return std::move(decoded.table);
+            }
+            damage = std::move(decoded.dropped);
+        }
     } catch (const nlohmann::json::exception& error) {
-        damage = error.what();
+        damage.push_back(error.what());
     } catch (const PreferenceFormatError& error) {
-        damage = error.what();
+        damage.push_back(error.what());
     }
-    if (KeepDamagedFileAside(bytes, damage, "preferences start empty")) {
+    if (KeepDamagedFileAside(bytes, Joined(damage), "preferences start empty")) {
         // The copy is on the disk, so the damaged file can go and the next start is clean; if it
         // cannot, the next save replaces it, which is safe now.
         std::error_code ignored;
@@ -73,8 +91,7 @@ PreferenceTable FileBackend::ReadFile() {
 }
 
 void FileBackend::KeepGoodEntries(const std::string& bytes, const DecodedPreferences& decoded) {
-    std::string dropped;
-    for (const std::string& entry : decoded.dropped) dropped += (dropped.empty() ? "" : "; ") + entry;
+    const std::string dropped = Joined(decoded.dropped);
     const std::string kept = "the other " + std::to_string(decoded.table.Size()) + " preference(s) are kept";
     if (!KeepDamagedFileAside(bytes, "dropped " + dropped, kept)) return;
     // At once, so the good entries are in the file even if this run never saves.
@@ -103,7 +120,10 @@ bool FileBackend::KeepDamagedFileAside(const std::string& bytes, const std::stri
 
 std::filesystem::path FileBackend::DamagedCopyPath(int attempt) const {
     std::string name = file_.string() + ".bad";
-    if (attempt > 0) name += "." + std::to_string(attempt);
+    if (attempt > 0) {
+        name += '.';
+        name += std::to_string(attempt);
+    }
     return name;
 }
 

@@ -25,9 +25,10 @@ public:
     // A missing file is empty, silently. A file that is no regular file (a FIFO, a device, a
     // folder) or larger than kLargestPreferencesFile is logged, left untouched and read as empty.
     // A damaged file is logged and copied aside whole to preferences.json.bad (or .bad.1, .bad.2,
-    // ... when that exists): when only some entries are damaged, the file is rewritten at once
-    // with the others, which are kept, and the message names the entries dropped; when the
-    // document as a whole is damaged, it is removed and read as empty.
+    // ... when that exists): when only some entries are damaged (a bad value, a number out of
+    // range, a key stored twice, the end of the file cut off), the file is rewritten at once with
+    // the others, which are kept, and the message names the entries dropped; when no entry can be
+    // read, it is removed and read as empty.
     // Temporary files that interrupted saves left in the folder are removed first, so only one
     // game may use the folder at a time (FolderLock).
     PreferenceTable Load() override;

@@ -1,6 +1,7 @@
 #include "engine/prefs/preference_document.h"
 
 #include <string>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -69,6 +70,7 @@ DecodedPreferences DecodePreferences(const nlohmann::ordered_json& document) {
     if (!entries.is_array()) throw PreferenceFormatError("\"entries\" is not an array");
 
     DecodedPreferences decoded;
+    std::unordered_map<std::string, std::size_t> firstEntry;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& entry = entries[i];
         std::string name = "entry " + std::to_string(i);
@@ -79,6 +81,11 @@ DecodedPreferences DecodePreferences(const nlohmann::ordered_json& document) {
             name += ' ';
             name += EncodeText(key).dump();
             decoded.table.Set(key, DecodeValue(entry));
+            const auto [first, added] = firstEntry.emplace(key, i);
+            if (!added) {
+                decoded.dropped.push_back("entry " + std::to_string(first->second) + " " + EncodeText(key).dump() +
+                                          ": stored again as entry " + std::to_string(i) + ", whose value is kept");
+            }
         } catch (const PreferenceFormatError& error) {
             decoded.dropped.push_back(name + ": " + error.what());
         }

@@ -23,7 +23,8 @@ struct DecodedPreferences {
 nlohmann::ordered_json EncodePreferences(const PreferenceTable& table);
 // Throws PreferenceFormatError, naming what is wrong, when `document` as a whole is not a
 // document of the current version. An entry that cannot be read is left out and named in
-// `dropped`; the others are kept. A key listed twice keeps its last value.
+// `dropped`; the others are kept. A key listed twice keeps its last value, and its earlier
+// entry is named in `dropped`.
 DecodedPreferences DecodePreferences(const nlohmann::ordered_json& document);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/reflected.h"
 
@@ -25,10 +26,13 @@ public:
 protected:
     friend class World;
     void MarkDestroyed() { destroyed_ = true; }
+    // False when a destruction batch has already taken the object (a batch destroys all it takes).
+    bool TakeIntoDestruction() { return !std::exchange(takenIntoDestruction_, true); }
 
 private:
     std::uint64_t instanceId_;
     bool destroyed_ = false;
+    bool takenIntoDestruction_ = false;
 };
 
 template <typename T>

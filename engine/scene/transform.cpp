@@ -34,8 +34,10 @@ int Transform::SiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
     auto& siblings = parent_->children_;
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    // Already there: a list put in the order it has costs nothing, however long.
+    if (siblings[static_cast<std::size_t>(index)] == this) return;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
-    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
 }
 

@@ -220,12 +220,15 @@ void World::OnEnabledChanged(Component& component) {
 }
 
 void World::MergeAttached() {
+    // Sorted apart and merged once: one sorted insert each is quadratic for a screen of thousands
+    // of rows. Instance ids make the order total, so no equals need keeping in order.
+    const auto merged = static_cast<std::ptrdiff_t>(ordered_.size());
     for (auto& ref : attached_) {
-        if (Component* component = ref.Get()) {
-            ordered_.insert(std::upper_bound(ordered_.begin(), ordered_.end(), component, RunsBefore), component);
-        }
+        if (Component* component = ref.Get()) ordered_.push_back(component);
     }
     attached_.clear();
+    std::sort(ordered_.begin() + merged, ordered_.end(), RunsBefore);
+    std::inplace_merge(ordered_.begin(), ordered_.begin() + merged, ordered_.end(), RunsBefore);
 }
 
 void World::RunStarts() {

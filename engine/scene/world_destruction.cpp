@@ -1,6 +1,8 @@
 // World: end-of-frame destruction. Every disable and destroy call of a batch (and of the
 // destroys those calls ask for) runs before anything is freed, so they may still use each other.
 
+#include <algorithm>
+#include <iterator>
 #include <unordered_set>
 
 #include "engine/scene/guard.h"
@@ -46,23 +48,22 @@ void World::FlushDestroyed() {
 void World::DestroyBatch(std::vector<std::shared_ptr<SceneObject>> roots, std::vector<std::shared_ptr<Component>> loose) {
     std::vector<std::shared_ptr<SceneObject>> objects;
     std::vector<std::shared_ptr<Component>> components;
-    std::unordered_set<const Object*> seen;
     while (!roots.empty() || !loose.empty()) {
         std::vector<std::shared_ptr<Component>> round;
         for (auto& root : roots) {
             std::vector<SceneObject*> subtree;
             root->CollectSubtree(subtree);
             for (SceneObject* member : subtree) {
-                if (!seen.insert(member).second) continue;
+                if (!member->TakeIntoDestruction()) continue;
                 member->destroyPending_ = true;
                 objects.push_back(std::static_pointer_cast<SceneObject>(member->shared_from_this()));
                 for (const auto& component : member->Components()) {
-                    if (seen.insert(component.get()).second) round.push_back(component);
+                    if (component->TakeIntoDestruction()) round.push_back(component);
                 }
             }
         }
         for (auto& component : loose) {
-            if (seen.insert(component.get()).second) round.push_back(component);
+            if (component->TakeIntoDestruction()) round.push_back(component);
         }
         roots.clear();
         loose.clear();
@@ -83,18 +84,29 @@ void World::DestroyBatch(std::vector<std::shared_ptr<SceneObject>> roots, std::v
         auto& list = component->GetSceneObject().components_;
         std::erase_if(list, [&](const auto& held) { return held == component; });
     }
+    // One pass over each parent's children and each scene's objects, not one per object: a batch
+    // may hold thousands of rows of one list.
+    std::unordered_set<Transform*> parents;
+    std::unordered_set<Scene*> scenes;
     for (auto& object : objects) {
-        Transform& transform = object->GetTransform();
-        if (Transform* parent = transform.Parent(); parent && !parent->Owner().IsDestroyed()) parent->DetachChild(&transform);
-        if (Scene* scene = object->GetScene()) {
-            std::erase_if(scene->objects_, [&](const auto& held) { return held == object; });
+        if (Transform* parent = object->GetTransform().Parent(); parent && !parent->Owner().IsDestroyed()) {
+            parents.insert(parent);
         }
+        if (Scene* scene = object->GetScene()) scenes.insert(scene);
     }
+    for (Transform* parent : parents) {
+        std::erase_if(parent->children_, [](const Transform* child) { return child->Owner().IsDestroyed(); });
+    }
+    for (Scene* scene : scenes) std::erase_if(scene->objects_, [](const auto& held) { return held->IsDestroyed(); });
 }
 
 void World::DestroyEverything() {
     std::vector<std::shared_ptr<SceneObject>> all;
-    for (Scene* scene : scenes_.ScenesWithObjects()) all.insert(all.end(), scene->objects_.begin(), scene->objects_.end());
+    // The roots alone: a batch takes each root's subtree, and every object hangs under a root.
+    for (Scene* scene : scenes_.ScenesWithObjects()) {
+        std::ranges::copy_if(scene->objects_, std::back_inserter(all),
+                             [](const auto& object) { return !object->GetTransform().Parent(); });
+    }
     DestroyBatch(std::move(all), {});
 }
 

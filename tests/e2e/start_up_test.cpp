@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "run_zarvo.h"
 
 namespace zarvo::e2e {
@@ -23,15 +27,51 @@ TEST(StartUp, WithoutDebugTheFrameworkIsSilent) {
     EXPECT_EQ(run.output.find("[QV]"), std::string::npos) << run.output;
 }
 
-TEST(StartUp, HelpListsTheFlagsAndBadFlagsAreRefused) {
+TEST(StartUp, HelpListsTheFlags) {
     const RunResult help = RunZarvo("--help");
     EXPECT_EQ(help.exitCode, 0);
     for (const char* flag : {"--headless", "--frames", "--data-dir", "--debug", "--platform", "--help", "--version"}) {
         EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
     }
-    EXPECT_EQ(RunZarvo("--frames many").exitCode, 2);
-    EXPECT_EQ(RunZarvo("--platform amiga").exitCode, 2);
+    EXPECT_NE(help.output.find("0 and negative counts are refused"), std::string::npos) << help.output;
     EXPECT_NE(RunZarvo("--version").output.find("zarvo "), std::string::npos);
+}
+
+struct RefusedLine {
+    std::string arguments;  // after a short headless run on an empty data folder; {plain} is a plain file
+    const char* message;
+};
+
+TEST(StartUp, ARefusedCommandLineSaysWhyAndTouchesNothing) {
+    const std::vector<RefusedLine> kRefused = {
+        {"--frames many", "--frames needs a whole number, not 'many'"},
+        {"--frames -1", "--frames needs a whole number, not '-1'"},
+        {"--frames 0", "--frames needs a count from 1, not 0"},
+        {"--platform amiga", "unknown platform 'amiga'"},
+        {"--data-dir ''", "--data-dir needs a path, not an empty one"},
+        {"--data-dir {plain}", "is not a folder"},
+        {"--data-dir {plain}/zarvo", "cannot hold the game's files"},
+        {"--data-dir /proc/self", "the data folder /proc/self cannot hold the game's files"},
+    };
+    for (const RefusedLine& refused : kRefused) {
+        SCOPED_TRACE(refused.arguments);
+        TempDataDir data;
+        TempDataDir other;
+        const std::filesystem::path plain = other.path / "plain";
+        std::ofstream(plain) << "kept";
+        std::string arguments = refused.arguments;
+        if (const auto at = arguments.find("{plain}"); at != std::string::npos)
+            arguments.replace(at, 7, plain.string());
+
+        const RunResult run = RunZarvo("--headless --frames 5 --data-dir " + data.path.string() + " " + arguments);
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_NE(run.output.find(refused.message), std::string::npos) << run.output;
+        EXPECT_TRUE(std::filesystem::is_empty(data.path));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(other.path), {}), 1);
+        std::string kept;
+        std::ifstream(plain) >> kept;
+        EXPECT_EQ(kept, "kept");
+    }
 }
 
 }  // namespace

@@ -48,12 +48,20 @@ struct DamagedData {
     int runsAfter;                               // the start counter the run leaves (what it read, plus one)
     std::map<std::string, std::string> entries;  // preference afterwards -> its text
     std::map<std::string, std::string> records;  // damaged record -> its text, under its key or "<key>/Backup"
+    std::string scoresAfter;                     // the game-services file's scores afterwards (empty: not looked at)
 };
 
 const std::string kBrokenTracks = R"({"Tracks":[{"TrackId":"a1","Title":"Mine)";
 const std::string kBrokenGift = R"({"IsTaken":tru)";
 const std::string kOlderCopy = "an older damaged copy\n";
 const std::string kTracks = R"({"Tracks":[]})";
+const std::string kGoodTrack =
+    R"({"TrackId":"a1","Title":"Mine","Progress":12.5,"Length":180.0,"FilePath":"/m/a.mp3"})";
+const std::string kOtherTrack =
+    R"({"TrackId":"b2","Title":"Yours","Progress":0.0,"Length":90.0,"FilePath":"/m/b.mp3"})";
+const std::string kTracksWithABadOne =
+    R"({"Tracks":[)" + kGoodTrack + R"(,{"TrackId":"c3","Title":"Bad","Progress":"half"},)" + kOtherTrack + "]}";
+const std::string kGoodTracks = R"({"Tracks":[)" + kGoodTrack + "," + kOtherTrack + "]}";
 
 const std::vector<DamagedData> kDamagedData = {
     {"preferences that are no JSON, beside an older damaged copy",
@@ -62,7 +70,8 @@ const std::vector<DamagedData> kDamagedData = {
      {{"preferences.json.bad.1", kPreferences}, {"preferences.json.bad", "preferences.json.bad"}},
      1,
      {},
-     {}},
+     {},
+     ""},
     {"preferences with one entry of an unknown type",
      {{kPreferences,
        R"({"version": 1, "entries": [{"key": "QV_INTERNAL_DEFAULT/RUNS", "type": "int", "value": 5},
@@ -71,42 +80,82 @@ const std::vector<DamagedData> kDamagedData = {
      {{"preferences.json.bad", kPreferences}},
      6,
      {},
-     {}},
+     {},
+     ""},
     {"a track list cut short",
      {{kPreferences, PreferencesWith({{kTracksKey, kBrokenTracks}})}},
      "[MX] - [MusicMode] - The saved track list could not be read",
      {},
      6,
      {{kTracksKey, kTracks}},
-     {{kTracksKey, kBrokenTracks}}},
+     {{kTracksKey, kBrokenTracks}},
+     ""},
     {"a gift record cut short",
      {{kPreferences, PreferencesWith({{kGiftKey, kBrokenGift}, {kTracksKey, kTracks}})}},
      "",
      {},
      6,
      {{kTracksKey, kTracks}},
-     {{kGiftKey, kBrokenGift}}},
+     {{kGiftKey, kBrokenGift}},
+     ""},
     {"a game-services file cut short, beside an older damaged copy",
      {{kServices, R"({"scores": {"best": 12)"}, {"game-services.json.bad", kOlderCopy}},
      "The game-services file",
      {{"game-services.json.bad.1", kServices}, {"game-services.json.bad", "game-services.json.bad"}},
      1,
      {},
-     {}},
+     {},
+     ""},
     {"game services of the wrong types",
      {{kServices, R"({"scores": {"best": "twelve"}, "achievements": []})"}},
      "is damaged",
      {{"game-services.json.bad", kServices}},
      1,
      {},
-     {}},
+     {},
+     ""},
+    {"a track list with one malformed track among good ones",
+     {{kPreferences, PreferencesWith({{kTracksKey, kTracksWithABadOne}})}},
+     "the track \"Bad\": ",
+     {},
+     6,
+     {{kTracksKey, kGoodTracks}},
+     {{kTracksKey, kTracksWithABadOne}},
+     ""},
+    {"preferences with a number past double range in one entry",
+     {{kPreferences, PreferencesWith({{kTracksKey, kTracks}})
+                         .replace(PreferencesWith({{kTracksKey, kTracks}}).rfind("]"), 0,
+                                  R"(, {"key": "DEFAULT/VOLUME", "type": "float", "value": 1e999})")}},
+     "/entries/2/value",
+     {{"preferences.json.bad", kPreferences}},
+     6,
+     {{kTracksKey, kTracks}},
+     {},
+     ""},
+    {"preferences cut short in their last entry",
+     {{kPreferences, PreferencesWith({{kTracksKey, kTracks}, {kGiftKey, kBrokenGift}}).substr(0, 200)}},
+     "cut short",
+     {{"preferences.json.bad", kPreferences}},
+     6,
+     {{kTracksKey, kTracks}},
+     {},
+     ""},
+    {"game services with bests past the 64-bit range and of the wrong shape",
+     {{kServices, R"({"scores": {"best_scores": 9.3e18, "other": 1e300}, "achievements": [1, 2]})"}},
+     "out of range",
+     {{"game-services.json.bad", kServices}},
+     1,
+     {},
+     {},
+     R"({"best_scores":9223372036854775807,"other":9223372036854775807})"},
     {"an analysis cache file of noise",
      {{"Song.rthm", std::string("RTHM\x01\xff\x00garbage", 15)}},
      "",
      {{"Song.rthm", "Song.rthm"}},
      1,
      {},
-     {}},
+     {},
+     ""},
 };
 
 TEST(StoredData, DamagedDataIsReportedTheGameRunsOnAndNothingStoredIsLost) {
@@ -128,6 +177,9 @@ TEST(StoredData, DamagedDataIsReportedTheGameRunsOnAndNothingStoredIsLost) {
             EXPECT_TRUE(nlohmann::json::accept(Read(data.path / name))) << name;
         }
         EXPECT_EQ(StoredRuns(data.path), damaged.runsAfter);
+        if (!damaged.scoresAfter.empty()) {
+            EXPECT_EQ(nlohmann::json::parse(Read(data.path / kServices))["scores"].dump(), damaged.scoresAfter);
+        }
         for (const auto& [key, text] : damaged.entries) EXPECT_EQ(StoredText(data.path, key), text) << key;
         for (const auto& [key, text] : damaged.records) {
             EXPECT_TRUE(StoredText(data.path, key) == text || StoredText(data.path, key + "/Backup") == text) << key;

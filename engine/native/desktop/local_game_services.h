@@ -3,10 +3,12 @@
 // of the data folder, serving both phone service interfaces. A connection (or authentication)
 // always succeeds, reported on the next frame through the dispatcher. Submitting a score keeps
 // the best value; an achievement keeps its highest progress (unlocking is 100 percent); reset
-// clears the file. Every change is written at once, atomically. A damaged file is kept aside
-// as "<file>.bad", reported, and the services start afresh. Without a file (no data folder,
-// as in tests) everything is kept in memory only. "Show" asks the overlay to list
-// the scores or the achievements.
+// clears the file. Every change is written at once, atomically. Every entry is read checked: a
+// file that cannot be read, or any entry of the wrong type, out of range or cut off, is reported,
+// the whole file kept aside as "<file>.bad" and rewritten with the entries that could be read: a
+// best past the 64-bit range as the largest best, a fraction rounded up, progress clamped to
+// 0-100, so a damaged read never lowers a stored value. Without a file (no data folder, as in tests) everything is kept
+// in memory only. "Show" asks the overlay to list the scores or the achievements.
 //
 //   {"scores": {"best_scores": 120}, "achievements": {"not_bad": 100.0}}
 
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +57,8 @@ public:
 
 private:
     void Load();
+    // Takes the readable entries of `json`; names each damaged one in `damage`.
+    void ReadEntries(const nlohmann::ordered_json& json, std::vector<std::string>& damage);
     void Save() const;
     void Progress(const std::string& id, double percent);
 

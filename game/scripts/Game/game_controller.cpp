@@ -56,8 +56,10 @@ void GameController::GameOver() {
     if (newBestScore_) bestScore_ = score_;
     settingsCommand_->SetFloat(gameSettings_->ScoreSetting, score_);
     settingsCommand_->SetFloat(gameSettings_->BestScoreSetting, bestScore_);
-    if (newBestScore_) settingsCommand_->Save();
     onGameOver_.Emit();
+    // Saved at every game over, once its listeners have counted the game: a crash or a kill
+    // later loses nothing of the run.
+    settingsCommand_->Save();
     gameIsRunning_ = false;
     reviveIsShown_ = false;
     score_ = 0.0f;

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "QV.Core/Debug/qv_debug.h"
 #include "engine/analytics/analytics.h"
 #include "engine/core/application.h"
+#include "engine/files/json_salvage.h"
 #include "engine/prefs/utf8.h"
 
 namespace MX::Scripts::MusicMode {
@@ -62,12 +65,23 @@ void MusicModeController::ReadSavedTracks() {
     const std::string text = settingsCommand_->GetString(TracksSetting());
     savedTracks_ = TracksContainer{};
     if (!text.empty()) {
+        const QVSetting backup = TracksSetting().Backup();
         try {
-            nlohmann::ordered_json::parse(text).get_to(savedTracks_);
-            return;
+            std::vector<std::string> dropped;
+            savedTracks_ = ReadTrackList(engine::ParseSalvaging(text), dropped);
+            if (dropped.empty()) return;
+            settingsCommand_->SetString(backup, text);
+            std::string reasons;
+            for (const std::string& reason : dropped) {
+                if (!reasons.empty()) reasons += "; ";
+                reasons += reason;
+            }
+            QVDebug::LogWarningFormat(
+                "[MX] - [MusicMode] - The saved track list could not be read whole ({0}); it was kept under '{1}' "
+                "and the other {2} track(s) are kept",
+                reasons, backup.Name(), savedTracks_.Tracks.size());
         } catch (const std::exception& error) {
             savedTracks_ = TracksContainer{};
-            const QVSetting backup = TracksSetting().Backup();
             settingsCommand_->SetString(backup, text);
             QVDebug::LogWarningFormat(
                 "[MX] - [MusicMode] - The saved track list could not be read ({0}); it was kept under '{1}' and "

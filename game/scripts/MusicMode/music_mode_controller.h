@@ -5,9 +5,10 @@
 // game over in music mode, which copies the current song's progress to its saved record.
 //
 // Start (Init, after injection): the stored list is read. An empty or missing setting starts
-// an empty list and stores {"Tracks":[]}. Text that cannot be read as a list is first copied,
-// unchanged, to the backup setting (the same key parts plus "Backup"), with a warning, and the
-// list starts empty: the player's songs are never silently lost.
+// an empty list and stores {"Tracks":[]}. Text that cannot be read whole is first copied,
+// unchanged, to the backup setting (the same key parts plus "Backup"), with a warning naming the
+// tracks left out, and the list goes on with the tracks that could be read (none when the text
+// is no list at all): the player's songs are never silently lost.
 
 #include <memory>
 

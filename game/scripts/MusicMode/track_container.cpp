@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/files/json_salvage.h"
+
 namespace MX::Scripts::MusicMode {
 namespace {
 
@@ -30,7 +32,52 @@ void RequireObject(const ordered_json& json, const char* what) {
     if (!json.is_object()) throw ordered_json::type_error::create(302, std::string(what) + " is not an object", &json);
 }
 
+// "/Tracks/3" is touched by "/Tracks/3: ..." and "/Tracks/3/Title: ...", not by "/Tracks/31: ...".
+bool Touched(const std::vector<std::string>& damage, const std::string& pointer) {
+    return std::ranges::any_of(damage, [&](const std::string& line) {
+        return line.starts_with(pointer) && (line[pointer.size()] == ':' || line[pointer.size()] == '/');
+    });
+}
+
+std::string TrackName(const ordered_json& entry, std::size_t index) {
+    if (entry.is_object()) {
+        auto title = entry.find("Title");
+        if (title != entry.end() && title->is_string()) return "the track \"" + title->get<std::string>() + "\"";
+    }
+    return "track " + std::to_string(index + 1);
+}
+
 }  // namespace
+
+TracksContainer ReadTrackList(const engine::SalvagedJson& document, std::vector<std::string>& dropped) {
+    constexpr std::string_view kTracksPointer = "/Tracks/";
+    const ordered_json& json = document.value;
+    if (json.is_discarded()) throw ordered_json::type_error::create(302, "the track list is no JSON", nullptr);
+    RequireObject(json, "the track list");
+    for (const std::string& line : document.damage) {
+        if (!line.starts_with(kTracksPointer)) dropped.push_back(line);
+    }
+    TracksContainer tracks;
+    auto list = json.find("Tracks");
+    if (list == json.end() || list->is_null()) return tracks;
+    if (!list->is_array()) throw ordered_json::type_error::create(302, "Tracks is not an array", &*list);
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const ordered_json& entry = (*list)[i];
+        const std::string pointer = std::string(kTracksPointer) + std::to_string(i);
+        if (entry.is_discarded() || Touched(document.damage, pointer)) {
+            dropped.push_back(TrackName(entry, i) + ": damaged in the stored text");
+            continue;
+        }
+        try {
+            auto track = std::make_shared<TrackContainer>();
+            from_json(entry, *track);
+            tracks.Tracks.push_back(std::move(track));
+        } catch (const ordered_json::exception& error) {
+            dropped.push_back(TrackName(entry, i) + ": " + error.what());
+        }
+    }
+    return tracks;
+}
 
 bool TracksContainer::Holds(const TrackContainer& track) const {
     return std::ranges::any_of(Tracks, [&](const TrackPtr& saved) { return saved.get() == &track; });

@@ -7,13 +7,17 @@
 //   {"Tracks":[{"TrackId":"..","Title":"..","Progress":12.5,"Length":180.0,"FilePath":".."}]}
 // Reading is strict about types (texts are strings, Progress and Length numbers) and raises
 // nlohmann's exceptions otherwise; a missing or null "Tracks" is an empty list, a missing or
-// null member keeps its initial value.
+// null member keeps its initial value. ReadTrackList reads a stored list track by track instead.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+struct SalvagedJson;
+}  // namespace engine
 
 namespace MX::Scripts::MusicMode {
 
@@ -35,6 +39,12 @@ struct TracksContainer {
     // The first record with this id, or nullptr.
     TrackPtr FindById(const std::string& trackId) const;
 };
+
+// The stored list read track by track from its salvaged text: a track that cannot be read whole
+// (of the wrong shape, or touched by damage in the text) is left out and named in `dropped`, by
+// its title where it has one, and so is damage outside any track; the other tracks are kept.
+// Raises nlohmann's type_error when the text is no track list at all.
+TracksContainer ReadTrackList(const engine::SalvagedJson& document, std::vector<std::string>& dropped);
 
 void to_json(nlohmann::ordered_json& json, const TrackContainer& track);
 void from_json(const nlohmann::ordered_json& json, TrackContainer& track);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <limits>
+#include <vector>
 
 #include "engine/core/capturing_log_sink.h"
 #include "engine/native/desktop/local_game_services.h"
@@ -51,19 +54,49 @@ TEST_F(LocalGameServicesTest, KeepsBestScoresAndProgressAcrossStarts) {
     EXPECT_EQ(Open().AchievementProgress("not_bad"), 0.0f);
 }
 
-TEST_F(LocalGameServicesTest, ADamagedFileIsKeptAsideAndTheServicesStartAfresh) {
-    for (const char* damaged : {"{\"scores\": {\"best\": 3", "[1, 2]", "{\"scores\": {\"best\": \"high\"}, \"achievements\": {}}"}) {
+struct DamagedServices {
+    const char* bytes;
+    std::int64_t best;   // what "best" reads as afterwards
+    std::int64_t daily;  // what "daily" reads as afterwards
+    float zen;           // the progress of "zen" afterwards
+    const char* named;   // part of the message
+};
+
+constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+
+const std::vector<DamagedServices> kDamagedServices = {
+    {"{\"scores\": {\"best\": 3", 0, 0, 0.0f, "/scores/best: cut short"},
+    {"[1, 2]", 0, 0, 0.0f, "not an object"},
+    {"{\"scores\": {\"best\": \"high\", \"daily\": 5}, \"achievements\": {}}", 0, 5, 0.0f, "\"best\" is not a number"},
+    {"{\"scores\": {\"best\": 9.3e18}, \"achievements\": {\"zen\": 40}}", kLargest, 0, 40.0f, "out of range"},
+    {"{\"scores\": {\"best\": 1e300, \"daily\": 12.5}, \"achievements\": {}}", kLargest, 13, 0.0f, "not a whole number"},
+    {"{\"scores\": {\"best\": 1e999, \"daily\": 5}, \"achievements\": {\"zen\": 1e999}}", 0, 5, 0.0f, "overflow"},
+    {"{\"scores\": [1, 2], \"achievements\": {\"zen\": 250}}", 0, 0, 100.0f, "\"scores\" is not an object"},
+};
+
+TEST_F(LocalGameServicesTest, ADamagedFileIsKeptAsideWithTheReadableEntriesKeptAndNoBestLowered) {
+    for (const DamagedServices& damaged : kDamagedServices) {
+        SCOPED_TRACE(damaged.bytes);
         ScopedLogCapture log;
         std::filesystem::remove(file.string() + ".bad");
-        ASSERT_FALSE(ReplaceFileAtomically(file, damaged));
-        LocalGameServices services = Open();
-        EXPECT_EQ(services.BestScore("best"), 0) << damaged;
-        EXPECT_TRUE(log->Contains("is damaged", LogLevel::Error)) << damaged;
+        ASSERT_FALSE(ReplaceFileAtomically(file, damaged.bytes));
+        {
+            LocalGameServices services = Open();
+            EXPECT_TRUE(log->Contains("is damaged", LogLevel::Error));
+            EXPECT_TRUE(log->Contains(damaged.named, LogLevel::Error));
+        }
         std::string aside;
         ASSERT_FALSE(ReadWholeFile(file.string() + ".bad", aside, 1024));
-        EXPECT_EQ(aside, damaged);
+        EXPECT_EQ(aside, damaged.bytes);
+        // The readable entries were written back at once; the next start reads them cleanly.
+        ScopedLogCapture again;
+        LocalGameServices services = Open();
+        EXPECT_FALSE(again->Contains("is damaged", LogLevel::Error));
+        EXPECT_EQ(services.BestScore("best"), damaged.best);
+        EXPECT_EQ(services.BestScore("daily"), damaged.daily);
+        EXPECT_EQ(services.AchievementProgress("zen"), damaged.zen);
         services.SubmitScore("best", 7, "");
-        EXPECT_EQ(Open().BestScore("best"), 7);
+        EXPECT_EQ(Open().BestScore("best"), std::max<std::int64_t>(damaged.best, 7));
     }
 }
 

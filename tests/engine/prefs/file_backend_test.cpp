@@ -345,6 +345,56 @@ TEST_F(FileBackendTest, OneBadEntryIsDroppedByNameAndTheOthersKept) {
     EXPECT_FALSE(std::filesystem::exists(File().string() + ".bad.1"));
 }
 
+struct PartlyDamagedCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::pair<std::string, int>> kept;  // key -> int value
+    std::vector<std::string> named;                 // parts of the message
+};
+
+const std::vector<PartlyDamagedCase> kPartlyDamagedFiles = {
+    {"a number past double range in one entry",
+     R"({"version": 1, "entries": [{"key": "a", "type": "int", "value": 1},
+        {"key": "b", "type": "float", "value": 1e999}, {"key": "c", "type": "int", "value": 3}]})",
+     {{"a", 1}, {"c", 3}},
+     {"/entries/1/value", "entry 1 \"b\": missing \"value\"", "the other 2 preference(s) are kept"}},
+    {"cut short in the third entry",
+     R"({"version": 1, "entries": [{"key": "a", "type": "int", "value": 1},
+        {"key": "c", "type": "int", "value": 3}, {"key": "d", "type": "int", "val)",
+     {{"a", 1}, {"c", 3}},
+     {"cut short", "entry 2 \"d\"", "the other 2 preference(s) are kept"}},
+    {"cut short in the last number, which may have lost digits",
+     R"({"version": 1, "entries": [{"key": "a", "type": "int", "value": 1}, {"key": "c", "type": "int", "value": 34)",
+     {{"a", 1}},
+     {"/entries/1/value: cut short", "the other 1 preference(s) are kept"}},
+    {"a key stored twice",
+     R"({"version": 1, "entries": [{"key": "a", "type": "int", "value": 1}, {"key": "a", "type": "int", "value": 2}]})",
+     {{"a", 2}},
+     {"entry 0 \"a\": stored again as entry 1, whose value is kept"}},
+};
+
+TEST_F(FileBackendTest, PartlyDamagedFileKeepsTheReadableEntriesAndNamesTheOthers) {
+    for (const auto& damaged : kPartlyDamagedFiles) {
+        SCOPED_TRACE(damaged.name);
+        std::filesystem::remove(File().string() + ".bad");
+        WriteBytes(File(), damaged.bytes);
+        {
+            ScopedLogCapture log;
+            const PreferenceStore store = OpenStore();
+            ASSERT_EQ(log->Entries().size(), 1u);
+            const std::string& message = log->Entries()[0].message;
+            for (const std::string& part : damaged.named) {
+                EXPECT_NE(message.find(part), std::string::npos) << part << " in " << message;
+            }
+        }
+        EXPECT_EQ(ReadBytes(File().string() + ".bad"), damaged.bytes);
+        // The kept entries are in the rewritten file.
+        const PreferenceStore reloaded = OpenStore();
+        for (const auto& [key, value] : damaged.kept) EXPECT_EQ(reloaded.GetInt(key, -1), value) << key;
+        EXPECT_EQ(nlohmann::ordered_json::parse(ReadBytes(File()))["entries"].size(), damaged.kept.size());
+    }
+}
+
 TEST_F(FileBackendTest, TemporariesOfInterruptedSavesAreRemovedAtLoad) {
     {
         PreferenceStore store = OpenStore();

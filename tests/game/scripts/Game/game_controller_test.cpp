@@ -173,13 +173,26 @@ TEST_F(GameControllerTest, ScoresAreStoredAndOnlyAHigherScoreIsANewBest) {
     }
 }
 
-TEST_F(GameControllerTest, ANewBestReachesTheDiskAtTheGameOverAndIsReadAtTheNextStart) {
-    game->GameStart();
-    game->SetScore(21.5f);
-    game->GameOver();
-    StartApplication();  // no save at quit in between: the game over saved it
-    EXPECT_FLOAT_EQ(game->BestScore(), 21.5f);
-    EXPECT_FALSE(game->NewBestScore());
+TEST_F(GameControllerTest, EveryGameOverReachesTheDiskWithWhatItsListenersStored) {
+    const QVSetting gamesPlayed({"Game", "GamesPlayed"});
+    struct Case {
+        float score;
+        float bestAfter;
+    };
+    int games = 0;
+    for (const Case& c : {Case{21.5f, 21.5f}, Case{4.0f, 21.5f}}) {  // a new best, then none
+        SCOPED_TRACE(c.score);
+        auto counting =
+            game->OnGameOver().Connect([&] { settings->SetInt(gamesPlayed, settings->GetInt(gamesPlayed) + 1); });
+        game->GameStart();
+        game->SetScore(c.score);
+        game->GameOver();
+        ++games;
+        StartApplication();  // no save at quit in between: the game over saved it
+        EXPECT_FLOAT_EQ(game->BestScore(), c.bestAfter);
+        EXPECT_FLOAT_EQ(settings->GetFloat(keys->ScoreSetting), c.score);
+        EXPECT_EQ(settings->GetInt(gamesPlayed), games);
+    }
 }
 
 TEST_F(GameControllerTest, AMusicModeGameOverStoresTheEndlessScoreAndKeepsTheBest) {

@@ -111,6 +111,42 @@ TEST_F(MusicModeControllerTest, AnUnreadableListIsKeptUnderTheBackupKeyAndTheLis
     }
 }
 
+struct PartlyDamagedList {
+    const char* text;
+    std::vector<std::string> titles;  // the tracks kept, in order
+    const char* named;                // part of the warning
+};
+
+TEST_F(MusicModeControllerTest, AListWithDamagedTracksKeepsTheOthersAndNamesTheDamagedByTitle) {
+    const std::vector<PartlyDamagedList> kLists = {
+        {R"({"Tracks":[{"TrackId":"a","Title":"A"},{"TrackId":"b","Title":"B","Progress":"half"},{"TrackId":"c","Title":"C"}]})",
+         {"A", "C"}, "the track \"B\": "},
+        {R"({"Tracks":[{"TrackId":"a","Title":"A"},7,{"TrackId":"c","Title":"C"}]})", {"A", "C"}, "track 2: "},
+        {R"({"Tracks":[{"TrackId":"a","Title":"A"},{"TrackId":"b","Title":"B","Length":1e999},{"TrackId":"c","Title":"C"}]})",
+         {"A", "C"}, "the track \"B\": damaged in the stored text"},
+        {R"({"Tracks":[{"TrackId":"a","Title":"A"},{"TrackId":"c","Title":"C"},{"TrackId":"d","Title":"D","Len)",
+         {"A", "C"}, "the track \"D\": damaged"},
+        {R"({"Tracks":[{"TrackId":"a","Title":"A"},)", {"A"}, "/Tracks: cut short"},
+    };
+    for (const PartlyDamagedList& list : kLists) {
+        SCOPED_TRACE(list.text);
+        Store().DeleteAll();
+        log->Clear();
+        Store().SetString(kTracksEntry, list.text);
+        auto controller = Start();
+        std::vector<std::string> titles;
+        for (const TrackPtr& track : controller->SavedTracks().Tracks) titles.push_back(track->Title);
+        EXPECT_EQ(titles, list.titles);
+        EXPECT_EQ(Store().GetString(kBackupEntry), list.text);
+        EXPECT_TRUE(log->Contains(list.named, engine::LogLevel::Warning));
+        EXPECT_TRUE(log->Contains(kBackupEntry, engine::LogLevel::Warning));
+        // The kept tracks are stored again, so the next start reads them without a warning.
+        log->Clear();
+        EXPECT_EQ(Start()->SavedTracks().Tracks.size(), list.titles.size());
+        EXPECT_FALSE(log->Contains("", engine::LogLevel::Warning));
+    }
+}
+
 TEST_F(MusicModeControllerTest, AnEmptyMissingOrNullListIsAnEmptyListWithoutABackup) {
     for (const char* text : {"", "{}", R"({"Tracks":null})", R"({"Tracks":[]})"}) {
         SCOPED_TRACE(text);
