@@ -40,6 +40,10 @@ std::shared_ptr<const AudioClip> MakeClip(const std::filesystem::path& path, std
                      " sample frames could be decoded" +
                      (audio->readError.empty() ? "" : " (" + audio->readError + ")"));
     }
+    if (audio->silencedSamples > 0) {
+        Log::Warning("The audio file " + path.string() + " holds " + std::to_string(audio->silencedSamples) +
+                     " samples that are no numbers: they play as silence");
+    }
     return std::make_shared<const AudioClip>(path.stem().string(), std::move(audio->samples), audio->channels,
                                              audio->sampleRate);
 }

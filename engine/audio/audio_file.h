@@ -30,12 +30,13 @@ struct DecodedAudio {
     std::int64_t frames = 0;          // sample frames decoded
     std::int64_t reportedFrames = 0;  // what the file claimed; only compared, never trusted
     std::string readError;            // the decoder's complaint when the stream broke off, else empty
+    std::int64_t silencedSamples = 0; // samples that were not finite numbers, decoded as silence
 
     // The stream gave less than the file claimed, or broke off with an error.
     bool Truncated() const { return frames < reportedFrames || !readError.empty(); }
 };
 
-// Decodes the whole file, reading until no frames come back; the decoders' own notes on damaged data stay
+// Decodes the whole file, reading until no frames come back, cleaned as AudioStream's blocks are; the decoders' own notes on damaged data stay
 // off the terminal (DecoderNotesMuted). Nothing, with the reason in error, when
 // the file is missing or unreadable, is no regular file, is not audio ("not an audio file this game can
 // read"), or passes a limit (a song is refused as soon as more than 30 minutes of it have decoded). Throws std::bad_alloc when the samples do not fit in memory.
