@@ -71,6 +71,7 @@ const std::vector<SongFileCase> kCases = {
     {"quotes in the name", "say \"hi\" it's.wav", Song, ""},
     {"markup in the name", "<b>x<i> y.wav", Song, ""},
     {"a name beyond ASCII", "Caf\u00e9 \u00dcber \u65e5\u672c.wav", Song, ""},
+    {"a name of 250 characters", std::string(246, 'n') + ".wav", Song, ""},
 };
 
 TEST(BadSongFiles, EachPlaysOrSaysWhyAndTheStoredDataStay) {
@@ -95,6 +96,7 @@ TEST(BadSongFiles, EachPlaysOrSaysWhyAndTheStoredDataStay) {
         if (song.refusal.empty()) {
             EXPECT_NE(out.find("[QV] - [UI] - Show Menu: GameMenu", loading), std::string::npos) << out;
             EXPECT_EQ(out.find("MessagePopUp"), std::string::npos) << out;
+            EXPECT_EQ(out.find("could not be stored"), std::string::npos) << out;  // the next start reuses it
             ASSERT_EQ(tracks.size(), 2u);
             EXPECT_EQ(tracks.back().title, file.stem().string());
             EXPECT_EQ(tracks.back().filePath, file.string());

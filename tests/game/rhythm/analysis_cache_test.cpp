@@ -132,6 +132,24 @@ TEST(AnalysisCache, FilesStayDirectlyInsideTheFolder) {
     EXPECT_EQ(CachePath(folder, "a/b").filename(), "a_b.rthm");
 }
 
+TEST(AnalysisCache, LongNamesAreCutWithinTheFileSystemsLimitAndKeptApart) {
+    const fs::path folder = "/data/zarvo";
+    const std::string longest(239, 'x');  // with ".rthm" and a write's ".tmp-XXXXXX", 255 bytes
+    EXPECT_EQ(CachePath(folder, longest).filename(), longest + ".rthm");
+    std::string accented;
+    while (accented.size() < 250) accented += "\u00e9";
+    for (const std::string& name : {std::string(240, 'x'), std::string(250, 'x') + "a", std::string(250, 'x') + "b",
+                                    std::string(4000, 'x'), accented}) {
+        const std::string file = CachePath(folder, name).filename().string();
+        EXPECT_LE(file.size() + 11, 255u) << name.size();
+        EXPECT_EQ(file.substr(0, 100), name.substr(0, 100));
+    }
+    EXPECT_NE(CachePath(folder, std::string(250, 'x') + "a"), CachePath(folder, std::string(250, 'x') + "b"));
+    // No character is split.
+    const std::string cut = CachePath(folder, accented).filename().string();
+    EXPECT_EQ(cut.substr(0, cut.find('~')).size() % 2, 0u);
+}
+
 // Velunor with the cache on: pre-calculated analyses stored and reused.
 class VelunorCache : public Fixtures::VelunorTest {
 protected:
@@ -217,11 +235,16 @@ TEST_F(VelunorCache, AFailedWriteIsReportedAndTheSongLoadsAllTheSame) {
     fs::remove(dataDir);
 }
 
-TEST_F(VelunorCache, AClipNamedWithASeparatorStaysInTheDataFolder) {
+TEST_F(VelunorCache, AClipNamedWithASeparatorOrALongNameStaysInTheDataFolderAndIsReused) {
     EXPECT_FALSE(LoadReused(Fixtures::ClickClip("a/b", 400)));
     EXPECT_TRUE(fs::exists(dataDir / "a_b.rthm"));
     EXPECT_FALSE(fs::exists(dataDir / "a"));
     EXPECT_TRUE(LoadReused(Fixtures::ClickClip("a/b", 400)));
+    engine::ScopedLogCapture log;
+    const std::string longName(250, 'n');
+    EXPECT_FALSE(LoadReused(Fixtures::ClickClip(longName, 400)));
+    EXPECT_FALSE(log->Contains("could not be stored", engine::LogLevel::Warning));
+    EXPECT_TRUE(LoadReused(Fixtures::ClickClip(longName, 400)));
 }
 
 }  // namespace
