@@ -3,6 +3,7 @@
 // held through shared_ptr<const AudioClip>, so the mixer and an analysis worker read the same samples
 // without a copy and without a lock.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_file.h"
 #include "engine/audio/sample_buffer.h"
 
 namespace engine {
@@ -26,9 +28,21 @@ public:
     // errors[i], is path i's. Returns once all are decoded.
     static std::vector<std::shared_ptr<const AudioClip>> LoadAll(std::span<const std::filesystem::path> paths,
                                                                  std::vector<std::string>& errors);
+    // The clip of a file decoded elsewhere (a song decoded with its analysis), with Load's warnings.
+    static std::shared_ptr<const AudioClip> FromDecoded(const std::filesystem::path& path, DecodedAudio audio);
     // A clip over interleaved samples made in code; a partial last frame is dropped.
     static std::shared_ptr<const AudioClip> Create(std::string name, std::span<const float> samples, int channels,
                                                    int frequency);
+
+    // A clip of a known shape whose samples are written after it is made, while it may already play (a
+    // song decoding on a worker): frames not yet written play as silence. Only the one holding the
+    // clip as non-const writes it (Fill); its frames reach readers through Filled().
+    static std::shared_ptr<AudioClip> CreateToFill(std::string name, int channels, int frequency, std::int64_t frames);
+    // Writes the next interleaved samples (whole frames, as many as there is room for) and publishes
+    // them. Returns the frames written.
+    std::int64_t Fill(std::span<const float> samples);
+    // Frames written so far, all of them for a clip that was not made to fill.
+    std::int64_t Filled() const { return filled_.load(std::memory_order_acquire); }
 
     const std::string& Name() const { return name_; }
     int Channels() const { return channels_; }
@@ -41,7 +55,8 @@ public:
     // Copies buffer.size() / channels whole frames starting at frame offsetFrames into buffer, interleaved;
     // frames before 0 or past the end read as zero.
     void GetData(std::span<float> buffer, std::int64_t offsetFrames) const;
-    // Every sample, interleaved, for readers that want them in place.
+    // Every sample, interleaved, for readers that want them in place; of a clip still filling, only the
+    // first Filled() frames may be read.
     std::span<const float> Data() const { return samples_.samples(); }
 
     // Use Load or Create; public for make_shared.
@@ -53,6 +68,7 @@ private:
     int channels_;
     int frequency_;
     std::int64_t frames_;
+    std::atomic<std::int64_t> filled_;
 };
 
 }  // namespace engine

@@ -11,27 +11,33 @@
 namespace engine {
 namespace {
 
-// Collects the stream's blocks; a stream not opened gives its reason.
+// A stream not opened gives its reason.
 std::optional<DecodedAudio> Decode(std::unique_ptr<AudioStream> stream, std::string& error) {
     if (!stream) return std::nullopt;
-    DecodedAudio audio;
-    audio.channels = stream->channels();
-    audio.sampleRate = stream->sampleRate();
-    for (std::span<const float> block; !(block = stream->Next()).empty();) {
-        std::copy(block.begin(), block.end(), audio.samples.Append(block.size()).begin());
-    }
-    if (!stream->refusal().empty()) {
-        error = stream->refusal();
-        return std::nullopt;
-    }
-    audio.frames = stream->frames();
-    audio.reportedFrames = stream->reportedFrames();
-    audio.readError = stream->readError();
-    audio.silencedSamples = stream->silencedSamples();
-    return audio;
+    return DecodeStream(*stream, error);
 }
 
 }  // namespace
+
+std::optional<DecodedAudio> DecodeStream(AudioStream& stream, std::string& error,
+                                         const std::function<bool(std::span<const float>)>& onBlock) {
+    DecodedAudio audio;
+    audio.channels = stream.channels();
+    audio.sampleRate = stream.sampleRate();
+    for (std::span<const float> block; !(block = stream.Next()).empty();) {
+        if (onBlock && !onBlock(block)) return std::nullopt;
+        std::copy(block.begin(), block.end(), audio.samples.Append(block.size()).begin());
+    }
+    if (!stream.refusal().empty()) {
+        error = stream.refusal();
+        return std::nullopt;
+    }
+    audio.frames = stream.frames();
+    audio.reportedFrames = stream.reportedFrames();
+    audio.readError = stream.readError();
+    audio.silencedSamples = stream.silencedSamples();
+    return audio;
+}
 
 std::optional<DecodedAudio> DecodeAudioFile(const std::string& path, std::string& error, const AudioLimits& limits) {
     const DecoderNotesMuted muted;

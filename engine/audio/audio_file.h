@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -49,6 +50,13 @@ std::optional<DecodedAudio> DecodeAudioFileWhileMuted(const std::string& path, s
 // The same for a file's bytes held in memory.
 std::optional<DecodedAudio> DecodeAudioBytes(std::span<const std::uint8_t> bytes, std::string& error,
                                              const AudioLimits& limits = {});
+
+class AudioStream;
+
+// Collects an opened stream's blocks, handing each to onBlock first when one is given; nothing, with
+// error empty, when onBlock returns false (the reader stopped it), or with the reason when a limit broke.
+std::optional<DecodedAudio> DecodeStream(AudioStream& stream, std::string& error,
+                                         const std::function<bool(std::span<const float>)>& onBlock = {});
 
 // The kinds of file WriteAudioFile makes (test fixtures and tools; callers need no codec header).
 enum class AudioFileFormat { WavPcm8, WavPcm16, WavFloat, FlacPcm16, OggVorbis, OggOpus, Mp3 };

@@ -17,6 +17,17 @@ namespace {
 constexpr const char* kNotAudio = "not an audio file this game can read";
 constexpr std::size_t kHeaderBytes = 64 * 1024;  // where a WAV's data chunk header is looked for
 
+// Samples stored as they are (no compression): the decoder's length comes from the data's own size, so it
+// is the truth and a file past a limit can be refused before it decodes.
+bool Uncompressed(int format) {
+    const int major = format & SF_FORMAT_TYPEMASK;
+    const int subtype = format & SF_FORMAT_SUBMASK;
+    const bool container = major == SF_FORMAT_WAV || major == SF_FORMAT_WAVEX || major == SF_FORMAT_AIFF ||
+                           major == SF_FORMAT_W64 || major == SF_FORMAT_RF64 || major == SF_FORMAT_CAF ||
+                           major == SF_FORMAT_AU;
+    return container && subtype >= SF_FORMAT_PCM_S8 && subtype <= SF_FORMAT_DOUBLE;
+}
+
 std::string TooLong() {
     return "longer than " + std::to_string(kLongestSongMinutes) + " minutes, the longest song this game plays";
 }
@@ -79,7 +90,7 @@ std::unique_ptr<AudioStream> AudioStream::Open(const std::string& path, std::str
         error = kNotAudio;
         return nullptr;
     }
-    return std::unique_ptr<AudioStream>(new AudioStream(std::move(source), limits));
+    return Checked(std::unique_ptr<AudioStream>(new AudioStream(std::move(source), limits)), error);
 }
 
 std::unique_ptr<AudioStream> AudioStream::OpenBytes(std::span<const std::uint8_t> bytes, std::string& error,
@@ -99,7 +110,15 @@ std::unique_ptr<AudioStream> AudioStream::OpenBytes(std::span<const std::uint8_t
         error = kNotAudio;
         return nullptr;
     }
-    return std::unique_ptr<AudioStream>(new AudioStream(std::move(source), limits));
+    return Checked(std::unique_ptr<AudioStream>(new AudioStream(std::move(source), limits)), error);
+}
+
+std::unique_ptr<AudioStream> AudioStream::Checked(std::unique_ptr<AudioStream> stream, std::string& error) {
+    if (Uncompressed(stream->source_->info.format) && stream->source_->info.frames > stream->maxFrames_) {
+        error = stream->limitReason_;
+        return nullptr;
+    }
+    return stream;
 }
 
 AudioStream::AudioStream(std::unique_ptr<Source> source, const AudioLimits& limits)

@@ -19,7 +19,8 @@ class AudioStream {
 public:
     static constexpr std::int64_t kBlockFrames = 65536;
 
-    // Opens a regular file within the limits (see DecodeAudioFile); nothing, with the reason in error.
+    // Opens a regular file within the limits (see DecodeAudioFile); nothing, with the reason in error. An
+    // uncompressed file knows its length, and one past a limit is refused at once.
     // The decoders' notes are not muted here: hold a DecoderNotesMuted while reading when they must be.
     static std::unique_ptr<AudioStream> Open(const std::string& path, std::string& error, const AudioLimits& limits = {});
     // The same over a file's bytes held in memory, which must outlive the stream.
@@ -50,6 +51,8 @@ public:
 
 private:
     AudioStream(std::unique_ptr<Source> source, const AudioLimits& limits);
+    // The stream, or nothing with the reason when its true length already passes a limit.
+    static std::unique_ptr<AudioStream> Checked(std::unique_ptr<AudioStream> stream, std::string& error);
     void Clean(std::span<float> block);
 
     std::unique_ptr<Source> source_;

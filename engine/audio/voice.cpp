@@ -65,8 +65,12 @@ void Voice::AddFrame(float* out, int channels, float level) const {
     const auto data = clip_->Data();
     const std::int64_t width = clip_->Channels();
     const auto first = static_cast<std::int64_t>(position_);
+    // A song still decoding plays what has been written, and silence past it.
+    const std::int64_t filled = clip_->Filled();
+    if (first >= filled) return;
     std::int64_t next = first + 1;
     if (next >= clip_->Samples()) next = loop_ ? 0 : -1;
+    if (next >= filled) next = -1;
     const auto t = static_cast<float>(position_ - static_cast<double>(first));
     const float* a = data.data() + first * width;
     const float* b = next < 0 ? nullptr : data.data() + next * width;

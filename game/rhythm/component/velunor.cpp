@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/audio/audio_file.h"
+#include "engine/audio/decoder_notes.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
@@ -27,6 +29,7 @@ void Velunor::Awake() {
 void Velunor::OnDestroy() {
     providerEnabled_.Disconnect();
     StopWorker();
+    StopDecode();
 }
 
 engine::AudioSource* Velunor::Source() {
@@ -41,6 +44,28 @@ void Velunor::StopWorker() {
     worker_.reset();
 }
 
+void Velunor::StopDecode() {
+    if (fillRoutine.IsRunning()) StopRoutine(fillRoutine);
+    fillRoutine = {};
+    if (!decode_) return;
+    decode_->Cancel();
+    decode_->Join();
+    decode_.reset();
+}
+
+void Velunor::NewSongFromFile(const std::filesystem::path& file) {
+    if (queueRoutine.IsRunning()) StopRoutine(queueRoutine);
+    if (worker_) worker_->Cancel();  // the song being analysed is never loaded
+    loadError_.clear();
+    queueRoutine = StartRoutine(WaitThenLoadFile(file));
+}
+
+engine::Routine Velunor::WaitThenLoadFile(std::filesystem::path file) {
+    while (analyzeRoutine.IsRunning()) co_await engine::NextFrame{};
+    queueRoutine = {};
+    LoadNewSongFile(file);
+}
+
 void Velunor::NewSong(std::shared_ptr<const engine::AudioClip> clip) {
     if (!clip) {
         engine::Log::Warning("Velunor: NewSong was given no clip", &GetSceneObject());
@@ -48,6 +73,7 @@ void Velunor::NewSong(std::shared_ptr<const engine::AudioClip> clip) {
     }
     if (queueRoutine.IsRunning()) StopRoutine(queueRoutine);
     if (worker_) worker_->Cancel();  // the song being analysed is never loaded
+    loadError_.clear();
     queueRoutine = StartRoutine(WaitThenLoad(std::move(clip)));
 }
 
@@ -57,7 +83,7 @@ engine::Routine Velunor::WaitThenLoad(std::shared_ptr<const engine::AudioClip> c
     LoadNewSong(std::move(clip));
 }
 
-void Velunor::LoadNewSong(std::shared_ptr<const engine::AudioClip> clip) {
+void Velunor::SetUpClip(std::shared_ptr<const engine::AudioClip> clip, bool initAnalyzer) {
     StopWorker();  // one left behind when a deactivation stopped its routine
     clip_ = std::move(clip);
     if (engine::AudioSource* source = Source()) {
@@ -73,15 +99,22 @@ void Velunor::LoadNewSong(std::shared_ptr<const engine::AudioClip> clip) {
     totalSamples_ = static_cast<std::int64_t>(totalFrames_) * frameSpacing;
     frameLength_ = FrameLength(kAnalysisRate);
     clipSamplesPerFrame_ = static_cast<float>(frameSpacing) * static_cast<float>(clip_->Frequency()) / kAnalysisRate;
-    analyzer_.Init(totalFrames_, frameLength_);
+    if (initAnalyzer) {
+        analyzer_.Init(totalFrames_, frameLength_);
+        lastFrame_.store(0);
+    }
     currentFrame_ = 0;
-    lastFrame_.store(0);
     lastDataFrame_ = 0;
     currentSample_ = 0;
     analysisDone_ = false;
     songLoaded_ = false;
     wasPlaying_ = false;
+}
 
+void Velunor::LoadNewSong(std::shared_ptr<const engine::AudioClip> clip) {
+    StopDecode();
+    SetUpClip(std::move(clip), true);
+    file_ = {};
     if (preCalculate_) {
         lead_ = minimumLead;
         if (storeAnalyses_) fingerprint_ = Fingerprint(clip_->Data(), clip_->Channels(), clip_->Frequency());
@@ -97,15 +130,114 @@ void Velunor::LoadNewSong(std::shared_ptr<const engine::AudioClip> clip) {
     }
 }
 
-bool Velunor::ReuseStoredAnalysis() {
+void Velunor::LoadNewSongFile(const std::filesystem::path& file) {
+    StopWorker();
+    StopDecode();
+    songLoaded_ = false;
+    analysisDone_ = false;
+    const std::string name = file.stem().string();
+    std::string error;
+    const std::optional<FileIdentity> identity = IdentifyFile(file, engine::AudioLimits{}.maxFileBytes, error);
+    std::unique_ptr<engine::AudioStream> stream;
+    if (identity) {
+        // Opened here, so that a file that is no song is told at once.
+        const engine::DecoderNotesMuted muted;
+        stream = engine::AudioStream::Open(file.string(), error);
+    }
+    if (!stream) {
+        loadError_ = error;
+        return;
+    }
+    if (preCalculate_ && storeAnalyses_) {
+        const std::optional<SongData> stored = StoredAnalysis(name);
+        if (stored && stored->DescribesFile(name, *identity) && PlayWhileDecoding(file.stem().string(), stream, *stored)) {
+            file_ = *identity;
+            engine::Log::Info("[MX] - [Rhythm] - The song " + name + " is taken from its stored analysis");
+            return;
+        }
+    }
+    file_ = *identity;
+    if (preCalculate_) {
+        lead_ = minimumLead;
+        engine::Log::Info("[MX] - [Rhythm] - The song " + name + " is analysed");
+    }
+    worker_ = std::make_unique<BackgroundAnalysis>(analyzer_, std::move(stream), file, preCalculate_, lastFrame_);
+    analyzeRoutine = StartRoutine(AwaitDecode());
+}
+
+// The stored song plays from a clip the decode fills; false when the record cannot describe it.
+bool Velunor::PlayWhileDecoding(const std::string& name, std::unique_ptr<engine::AudioStream>& stream,
+                                const SongData& stored) {
+    const SongFingerprint& shape = stored.fingerprint;
+    if (shape.channels != stream->channels() || shape.sampleRate != stream->sampleRate() || shape.frames < 1 ||
+        FrameCount(AnalysisFrames(shape.frames, shape.sampleRate)) != stored.length) {
+        return false;
+    }
+    std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::CreateToFill(name, shape.channels, shape.sampleRate, shape.frames);
+    decode_ = std::make_unique<SongDecode>(std::move(stream), clip);
+    SetUpClip(std::move(clip), true);
+    lead_ = minimumLead;
+    fingerprint_ = shape;
+    stored.Restore(analyzer_);
+    lastFrame_.store(totalFrames_);
+    analysisDone_ = true;
+    fillRoutine = StartRoutine(AwaitFill());
+    MarkLoaded();
+    return true;
+}
+
+engine::Routine Velunor::AwaitFill() {
+    while (!decode_->Finished()) co_await engine::NextFrame{};
+    decode_->Join();
+    if (!decode_->Error().empty()) {
+        engine::Log::Warning("The song " + clip_->Name() + " did not decode to its end (" + decode_->Error() +
+                             "): the rest plays as silence");
+    }
+    decode_.reset();
+    fillRoutine = {};
+}
+
+engine::Routine Velunor::AwaitDecode() {
+    while (!worker_->Finished()) co_await engine::NextFrame{};
+    const bool replaced = worker_->Cancelled();
+    worker_->Join();
+    std::shared_ptr<const engine::AudioClip> clip = worker_->Clip();
+    loadError_ = replaced ? std::string() : worker_->Error();
+    analyzeRoutine = {};
+    if (replaced || !clip) {
+        StopWorker();
+        co_return;
+    }
+    if (!preCalculate_) {
+        const FileIdentity identity = file_;
+        LoadNewSong(std::move(clip));
+        file_ = identity;
+        co_return;
+    }
+    // The analysis streamed alongside the decode and is whole.
+    SetUpClip(std::move(clip), false);
+    if (storeAnalyses_) {
+        fingerprint_ = Fingerprint(clip_->Data(), clip_->Channels(), clip_->Frequency());
+        StoreAnalysis();
+    }
+    analysisDone_ = true;
+    MarkLoaded();
+}
+
+std::optional<SongData> Velunor::StoredAnalysis(const std::string& name) const {
     const std::string& folder = engine::Application::PersistentDataPath();
-    if (folder.empty()) return false;
+    if (folder.empty()) return std::nullopt;
     std::string problem;
-    const std::optional<SongData> stored = Deserialize(folder, clip_->Name(), problem);
+    std::optional<SongData> stored = Deserialize(folder, name, problem);
     if (!problem.empty()) {
-        engine::Log::Warning("The stored analysis of " + clip_->Name() + " cannot be used (" + problem +
+        engine::Log::Warning("The stored analysis of " + name + " cannot be used (" + problem +
                              "): the song is analysed again");
     }
+    return stored;
+}
+
+bool Velunor::ReuseStoredAnalysis() {
+    const std::optional<SongData> stored = StoredAnalysis(clip_->Name());
     // Only the analysis of this very song: another of the same name and length, one whose name maps to the
     // same file, or a record that lost a bit is analysed afresh.
     if (!stored || !stored->Describes(clip_->Name(), totalFrames_, fingerprint_)) return false;
@@ -158,7 +290,7 @@ void Velunor::StoreAnalysis() {
     std::string error = folder.empty() ? "no persistent data folder is set" : "";
     if (error.empty()) {
         try {
-            Serialize(SongData::Capture(analyzer_, clip_->Name(), totalFrames_, fingerprint_), folder, error);
+            Serialize(SongData::Capture(analyzer_, clip_->Name(), totalFrames_, fingerprint_, file_), folder, error);
         } catch (const std::exception& failure) {
             error = failure.what();
         }

@@ -128,13 +128,20 @@ engine::Routine MusicModeView::LoadPath(std::string path) {
         Fail(path, "PopUp/SongGone");
         co_return;
     }
-    co_await engine::NextFrame{};  // the preloader is drawn before the decoding holds the frame
-    std::string why;
-    AudioClipPtr clip = engine::AudioClip::Load(path, why);
-    if (!clip) {
-        Fail(path, "PopUp/SongUnreadable", why);
+    co_await engine::NextFrame{};  // the preloader is drawn first
+    if (!velunor) {
+        Fail(path, "PopUp/SongNotAnalysed");
         co_return;
     }
+    // The song decodes (and, the first time, is analysed) on the component's worker while the pop-up shows.
+    speedRule.Reset();
+    velunor->NewSongFromFile(path);
+    co_await engine::WaitUntil([this] { return !velunor || velunor->songLoaded() || !velunor->loadError().empty(); });
+    if (!velunor || !velunor->songLoaded()) {
+        Fail(path, "PopUp/SongUnreadable", velunor ? velunor->loadError() : std::string());
+        co_return;
+    }
+    AudioClipPtr clip = velunor->clip();
     if (clip->Samples() == 0) {
         Fail(path, "PopUp/SongSilent");
         co_return;
@@ -147,7 +154,8 @@ engine::Routine MusicModeView::LoadPath(std::string path) {
     MusicModeCommand->SaveTrack(track);
     currentMusicClip = clip;
     MusicModeData->SetCurrentAudioClip(clip);
-    co_await Analyse();
+    HidePreloader();
+    UICommand->ShowMenu(gameSettings->GameMenu, false);
 }
 
 engine::Routine MusicModeView::Analyse() {

@@ -33,6 +33,7 @@ SongData SmallRecord() {
     data.changes = {{1, -2.5f}};
     data.name = "song";
     data.fingerprint = SongFingerprint{44100, 2, 4410, 0x0123456789abcdefull};
+    data.file = FileIdentity{12345, 1'700'000'000'123'456'789, 0xfedcba9876543210ull};
     return data;
 }
 
@@ -44,7 +45,7 @@ void Reseal(std::vector<std::uint8_t>& bytes) {
     for (int i = 0; i < 8; ++i) bytes[bytes.size() - 8 + i] = static_cast<std::uint8_t>(hash >> (8 * i));
 }
 
-constexpr std::size_t kLengthFromEnd = 4 + 24 + 8;  // the length, the fingerprint, the checksum
+constexpr std::size_t kLengthFromEnd = 4 + 24 + 24 + 8;  // the length, the fingerprint, the file, the checksum
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
@@ -78,6 +79,7 @@ TEST(SongDataFormat, RoundTripKeepsEveryMember) {
     EXPECT_EQ(back->name, "song");
     EXPECT_EQ(back->length, 3);
     EXPECT_EQ(back->fingerprint, data.fingerprint);
+    EXPECT_EQ(back->file, data.file);
     EXPECT_EQ(EncodeSongData(*back), EncodeSongData(data));
 }
 
@@ -92,6 +94,7 @@ TEST(SongDataFormat, DamagedForeignOrInconsistentBytesAreNoRecord) {
         {"empty", [](auto& b) { b.clear(); }},
         {"foreign magic", [](auto& b) { b[0] = 'X'; }},
         {"other version", [](auto& b) { PutU32(b, 4, kSongDataVersion + 1); }},
+        {"the version without the file", [](auto& b) { PutU32(b, 4, kSongDataVersion - 1); }},
         {"cut short", [](auto& b) { b.resize(b.size() - 1); }},
         {"cut in half", [](auto& b) { b.resize(b.size() / 2); }},
         {"bytes after the record", [](auto& b) { b.push_back(0); }},
