@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <system_error>
 
 #include "engine/audio/wav_header.h"
@@ -169,14 +170,14 @@ std::span<const float> AudioStream::Next() {
 }
 
 void AudioStream::Clean(std::span<float> block) {
+    // Without branches, so that the loop vectorises: NaN fails the comparison as infinity does.
+    std::int64_t silenced = 0;
     for (float& sample : block) {
-        if (!std::isfinite(sample)) {
-            sample = 0.0f;
-            ++silenced_;
-        } else {
-            sample = std::clamp(sample * scale_, -1.0f, 1.0f);
-        }
+        const bool finite = std::fabs(sample) <= std::numeric_limits<float>::max();
+        silenced += finite ? 0 : 1;
+        sample = finite ? std::clamp(sample * scale_, -1.0f, 1.0f) : 0.0f;
     }
+    silenced_ += silenced;
 }
 
 }  // namespace engine
