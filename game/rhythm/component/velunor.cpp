@@ -112,6 +112,8 @@ void Velunor::SetUpClip(std::shared_ptr<const engine::AudioClip> clip, bool init
 }
 
 void Velunor::LoadNewSong(std::shared_ptr<const engine::AudioClip> clip) {
+    // The song still decoding into this very clip is let finish: the analysis reads the clip whole.
+    if (decode_ && clip == clip_) decode_->Join();
     StopDecode();
     SetUpClip(std::move(clip), true);
     file_ = {};

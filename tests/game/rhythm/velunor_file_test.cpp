@@ -102,6 +102,18 @@ TEST_F(VelunorFile, TheStoredAnalysisOfTheVerySameFileLoadsAtOnceWhileTheSongDec
     EXPECT_FALSE(LoadReused(file));
 }
 
+TEST_F(VelunorFile, AClipStillDecodingIsAnalysedWhole) {
+    const fs::path file = Write("song.wav");
+    EXPECT_FALSE(LoadReused(file));
+    const auto analysed = Beats(velunor->beats());
+    EXPECT_TRUE(LoadReused(file));
+    velunor->setStoreAnalyses(false);
+    velunor->NewSong(velunor->clip());
+    StepUntilLoaded();
+    EXPECT_EQ(velunor->clip()->Filled(), velunor->clip()->Samples());
+    EXPECT_EQ(Beats(velunor->beats()), analysed);
+}
+
 TEST_F(VelunorFile, AFileThatIsNoSongNeverLoadsAndSaysWhy) {
     std::ofstream(songs / "notes.mp3") << "not a song";
     for (const fs::path& file : {songs / "notes.mp3", songs / "gone.wav"}) {
