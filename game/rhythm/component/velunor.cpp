@@ -152,7 +152,7 @@ void Velunor::LoadNewSongFile(const std::filesystem::path& file) {
     }
     if (preCalculate_ && storeAnalyses_) {
         const std::optional<SongData> stored = StoredAnalysis(name);
-        if (stored && stored->DescribesFile(name, *identity) && PlayWhileDecoding(file.stem().string(), stream, *stored)) {
+        if (stored && stored->DescribesFile(name, *identity) && PlayWhileDecoding(name, stream, *stored)) {
             file_ = *identity;
             engine::Log::Info("[MX] - [Rhythm] - The song " + name + " is taken from its stored analysis");
             return;
@@ -211,9 +211,7 @@ engine::Routine Velunor::AwaitDecode() {
         co_return;
     }
     if (!preCalculate_) {
-        const FileIdentity identity = file_;
-        LoadNewSong(std::move(clip));
-        file_ = identity;
+        LoadNewSong(std::move(clip));  // analysed a lead ahead of playback, as any clip
         co_return;
     }
     // The analysis streamed alongside the decode and is whole.

@@ -71,6 +71,12 @@ TEST_F(VelunorFile, AFileIsAnalysedAsItDecodesAndAsTheSameSongInMemoryIs) {
         EXPECT_EQ(Beats(velunor->beats()), fromFile) << rate;
         velunor->setStoreAnalyses(true);
     }
+    // Without pre-calculation the decoded song is analysed a lead ahead of playback, as a clip is.
+    velunor->setPreCalculate(false);
+    velunor->NewSongFromFile(songs / "song44100.wav");
+    StepUntilLoaded();
+    EXPECT_FALSE(velunor->analysisDone());
+    EXPECT_EQ(velunor->lastFrame(), 599);
 }
 
 TEST_F(VelunorFile, TheStoredAnalysisOfTheVerySameFileLoadsAtOnceWhileTheSongDecodes) {
