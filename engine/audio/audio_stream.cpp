@@ -38,7 +38,9 @@ struct MemoryFile {
     std::span<const std::uint8_t> bytes;
     sf_count_t at = 0;
 
-    static sf_count_t Length(void* self) { return static_cast<sf_count_t>(static_cast<MemoryFile*>(self)->bytes.size()); }
+    static sf_count_t Length(void* self) {
+        return static_cast<sf_count_t>(static_cast<MemoryFile*>(self)->bytes.size());
+    }
     static sf_count_t Seek(sf_count_t offset, int whence, void* self) {
         auto& file = *static_cast<MemoryFile*>(self);
         const sf_count_t base = whence == SEEK_CUR ? file.at : whence == SEEK_END ? Length(self) : 0;
@@ -82,7 +84,8 @@ std::unique_ptr<AudioStream> AudioStream::Open(const std::string& path, std::str
     }
     std::vector<std::uint8_t> head(std::min<std::uintmax_t>(size, kHeaderBytes));
     const ssize_t got = ::pread(source->fd.Get(), head.data(), head.size(), 0);
-    if (const auto claimed = CutWavClaimedFrames(std::span(head).first(got > 0 ? static_cast<std::size_t>(got) : 0), size)) {
+    if (const auto claimed =
+            CutWavClaimedFrames(std::span(head).first(got > 0 ? static_cast<std::size_t>(got) : 0), size)) {
         source->claimedFrames = *claimed;
     }
     // The descriptor stays ours (SF_FALSE) and outlives the decoder.
@@ -164,7 +167,8 @@ std::span<const float> AudioStream::Next() {
         if (sf_error(source_->file) != SF_ERR_NO_ERROR) readError_ = sf_strerror(source_->file);
         return {};
     }
-    const std::span<float> block = std::span(block_).first(static_cast<std::size_t>(read) * static_cast<std::size_t>(channels_));
+    const std::span<float> block =
+        std::span(block_).first(static_cast<std::size_t>(read) * static_cast<std::size_t>(channels_));
     Clean(block);
     return block;
 }

@@ -22,7 +22,8 @@ public:
     // Opens a regular file within the limits (see DecodeAudioFile); nothing, with the reason in error. An
     // uncompressed file knows its length, and one past a limit is refused at once.
     // The decoders' notes are not muted here: hold a DecoderNotesMuted while reading when they must be.
-    static std::unique_ptr<AudioStream> Open(const std::string& path, std::string& error, const AudioLimits& limits = {});
+    static std::unique_ptr<AudioStream> Open(const std::string& path, std::string& error,
+                                             const AudioLimits& limits = {});
     // The same over a file's bytes held in memory, which must outlive the stream.
     static std::unique_ptr<AudioStream> OpenBytes(std::span<const std::uint8_t> bytes, std::string& error,
                                                   const AudioLimits& limits = {});

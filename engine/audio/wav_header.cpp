@@ -22,7 +22,8 @@ std::optional<std::int64_t> CutWavClaimedFrames(std::span<const std::uint8_t> he
     for (std::size_t at = 12; at + 8 <= head.size();) {
         const std::uint32_t size = U32(head, at + 4);
         if (Is(head, at, "fmt ") && size >= 14 && at + 8 + 14 <= head.size()) {
-            blockAlign = static_cast<std::uint32_t>(head[at + 8 + 12]) | static_cast<std::uint32_t>(head[at + 8 + 13]) << 8;
+            blockAlign = static_cast<std::uint32_t>(head[at + 8 + 12]) | static_cast<std::uint32_t>(head[at + 8 + 13])
+                                                                             << 8;
         } else if (Is(head, at, "data")) {
             const std::uint64_t start = at + 8;
             if (blockAlign == 0 || size == 0 || size == 0xFFFFFFFFu || start + size <= fileSize) return std::nullopt;

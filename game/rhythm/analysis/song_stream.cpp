@@ -23,8 +23,7 @@ SongStream::SongStream(FrameAnalyzer& analyzer, int channels, int sampleRate, st
     : analyzer_(analyzer), channels_(std::max(channels, 1)), window_(kWindow) {
     if (sampleRate != kAnalysisRate) resampler_ = std::make_unique<MonoResampler>(sampleRate, kAnalysisRate);
     const std::int64_t guess = std::clamp<std::int64_t>(expectedFrames, 0, kLargestGuessSeconds * sampleRate);
-    analyzer_.Init(FrameCount(AnalysisFrames(guess, sampleRate)),
-                   FrameLength(kAnalysisRate));
+    analyzer_.Init(FrameCount(AnalysisFrames(guess, sampleRate)), FrameLength(kAnalysisRate));
 }
 
 void SongStream::Push(std::span<const float> interleaved) {

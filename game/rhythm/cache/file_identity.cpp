@@ -29,7 +29,8 @@ std::uint64_t HashBlock(const std::uint8_t* bytes, std::size_t size, std::uint64
 
 }  // namespace
 
-std::optional<FileIdentity> IdentifyFile(const std::filesystem::path& file, std::uintmax_t maxBytes, std::string& error) {
+std::optional<FileIdentity> IdentifyFile(const std::filesystem::path& file, std::uintmax_t maxBytes,
+                                         std::string& error) {
     std::error_code refused;
     const engine::FileDescriptor fd = engine::OpenRegularFile(file, maxBytes, refused);
     if (!fd) {

@@ -21,6 +21,7 @@ struct FileIdentity {
 
 // Reads the file once, a block at a time, hashing as it goes. Nothing, with the reason in error, when
 // it is no regular file of at most maxBytes or cannot be read.
-std::optional<FileIdentity> IdentifyFile(const std::filesystem::path& file, std::uintmax_t maxBytes, std::string& error);
+std::optional<FileIdentity> IdentifyFile(const std::filesystem::path& file, std::uintmax_t maxBytes,
+                                         std::string& error);
 
 }  // namespace MX::Rhythm

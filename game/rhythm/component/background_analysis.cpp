@@ -44,8 +44,8 @@ void BackgroundAnalysis::Run(FrameAnalyzer& analyzer, int frames, std::atomic<in
     finished_.store(true, std::memory_order_release);
 }
 
-void BackgroundAnalysis::RunFile(FrameAnalyzer& analyzer, engine::AudioStream& stream, const std::filesystem::path& file,
-                                 bool analyse, std::atomic<int>& lastFrame) {
+void BackgroundAnalysis::RunFile(FrameAnalyzer& analyzer, engine::AudioStream& stream,
+                                 const std::filesystem::path& file, bool analyse, std::atomic<int>& lastFrame) {
     try {
         std::optional<engine::DecodedAudio> audio;
         {

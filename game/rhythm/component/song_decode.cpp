@@ -22,7 +22,8 @@ void SongDecode::Join() {
 void SongDecode::Run() {
     try {
         const engine::DecoderNotesMuted muted;
-        for (std::span<const float> block; !cancel_.load(std::memory_order_relaxed) && !(block = stream_->Next()).empty();) {
+        for (std::span<const float> block;
+             !cancel_.load(std::memory_order_relaxed) && !(block = stream_->Next()).empty();) {
             clip_->Fill(block);
         }
         if (!stream_->refusal().empty()) error_ = stream_->refusal();

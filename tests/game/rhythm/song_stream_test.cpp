@@ -61,22 +61,22 @@ TEST(SongStream, GivesWhatTheWholeSongReadInPlaceGivesWhateverTheBlocksAndTheGue
     };
     const std::size_t song = 40 * 44100;
     for (const Case& c : {Case{44100, 2, song, 4096, static_cast<std::int64_t>(song)},
-                          Case{44100, 2, song, 1000, 0},             // grows from nothing
-                          Case{44100, 1, song, 65536, INT64_MAX},    // a damaged file's claim
-                          Case{48000, 2, 40 * 48000, 777, 40 * 48000},
-                          Case{22050, 1, 40 * 22050, 5000, 10},
-                          Case{44100, 2, 1470 + 100, 64, 0},         // one frame: its window reads past the song
-                          Case{44100, 2, 2 * 1470, 1, 2 * 1470},
-                          Case{44100, 2, 1000, 100, 1000}}) {        // no whole frame
-        SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.channels << " channels, " << c.frames << " frames, blocks of "
-                                        << c.block);
-        std::vector<float> samples = Fixtures::ClickTrack(c.frames, c.channels, static_cast<std::size_t>(c.rate / 2), 4000, c.rate);
+                          Case{44100, 2, song, 1000, 0},           // grows from nothing
+                          Case{44100, 1, song, 65536, INT64_MAX},  // a damaged file's claim
+                          Case{48000, 2, 40 * 48000, 777, 40 * 48000}, Case{22050, 1, 40 * 22050, 5000, 10},
+                          Case{44100, 2, 1470 + 100, 64, 0},  // one frame: its window reads past the song
+                          Case{44100, 2, 2 * 1470, 1, 2 * 1470}, Case{44100, 2, 1000, 100, 1000}}) {  // no whole frame
+        SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.channels << " channels, " << c.frames
+                                        << " frames, blocks of " << c.block);
+        std::vector<float> samples =
+            Fixtures::ClickTrack(c.frames, c.channels, static_cast<std::size_t>(c.rate / 2), 4000, c.rate);
         for (std::size_t i = 0; i < samples.size(); ++i) samples[i] += 0.05f * std::sin(0.01f * static_cast<float>(i));
         FrameAnalyzer streamed;
         SongStream stream(streamed, c.channels, c.rate, c.guess);
         const auto width = static_cast<std::size_t>(c.channels);
         for (std::size_t first = 0; first < c.frames; first += c.block) {
-            stream.Push(std::span<const float>(samples).subspan(first * width, std::min(c.block, c.frames - first) * width));
+            stream.Push(
+                std::span<const float>(samples).subspan(first * width, std::min(c.block, c.frames - first) * width));
         }
         const int total = stream.Finish();
         FrameAnalyzer whole;

@@ -39,7 +39,8 @@ protected:
     fs::path Write(const std::string& name, std::size_t first = 4000, int rate = 44100) const {
         const fs::path path = songs / name;
         std::string error;
-        const auto samples = Fixtures::ClickTrack(static_cast<std::size_t>(rate) * 30, 2, static_cast<std::size_t>(rate / 2), first, rate);
+        const auto samples = Fixtures::ClickTrack(static_cast<std::size_t>(rate) * 30, 2,
+                                                  static_cast<std::size_t>(rate / 2), first, rate);
         EXPECT_TRUE(engine::WriteAudioFile(path.string(), samples, 2, rate, engine::AudioFileFormat::WavPcm16, error));
         return path;
     }
