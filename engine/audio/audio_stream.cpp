@@ -175,11 +175,16 @@ std::span<const float> AudioStream::Next() {
 
 void AudioStream::Clean(std::span<float> block) {
     // Without branches, so that the loop vectorises: NaN fails the comparison as infinity does.
+    // The scale is read once: the samples could alias a member as far as the compiler knows.
+    const float scale = scale_;
     std::int64_t silenced = 0;
     for (float& sample : block) {
         const bool finite = std::fabs(sample) <= std::numeric_limits<float>::max();
         silenced += finite ? 0 : 1;
-        sample = finite ? std::clamp(sample * scale_, -1.0f, 1.0f) : 0.0f;
+        float level = sample * scale;
+        level = level < -1.0f ? -1.0f : level;
+        level = level > 1.0f ? 1.0f : level;
+        sample = finite ? level : 0.0f;
     }
     silenced_ += silenced;
 }

@@ -31,10 +31,15 @@ void SongStream::Push(std::span<const float> interleaved) {
     const std::size_t frames = interleaved.size() / width;
     std::vector<float>& mono = resampler_ ? mixed_ : held_;
     if (resampler_) mixed_.clear();
-    for (std::size_t i = 0; i < frames; ++i) {
+    const std::size_t at = mono.size();
+    mono.resize(at + frames);
+    float* out = mono.data() + at;
+    const float* in = interleaved.data();
+    const auto count = static_cast<float>(channels_);
+    for (std::size_t i = 0; i < frames; ++i, in += width) {
         float sum = 0;
-        for (std::size_t c = 0; c < width; ++c) sum += interleaved[i * width + c];
-        mono.push_back(sum / static_cast<float>(channels_));
+        for (std::size_t c = 0; c < width; ++c) sum += in[c];
+        out[i] = sum / count;
     }
     if (resampler_) resampler_->Push(mixed_, held_);
     samples_ = base_ + static_cast<std::int64_t>(held_.size());
