@@ -115,7 +115,8 @@ double ChooseAndStart(const fs::path& song, const std::string& dataFolder,
 
 // A clip's samples as playback holds them.
 double ClipMegabytes(const engine::AudioClip& clip) {
-    return static_cast<double>(clip.Data().size_bytes()) / (1024.0 * 1024.0);
+    const double window = clip.Streamed() ? 4.0 * 65536 * clip.Channels() * sizeof(float) : 0.0;
+    return (static_cast<double>(clip.Data().size_bytes()) + window) / (1024.0 * 1024.0);
 }
 
 bool WriteSong(const fs::path& path, double seconds, engine::AudioFileFormat format) {
@@ -153,8 +154,7 @@ int main(int argc, char** argv) {
         if (child == 0) {
             ChooseAndStart(longSong, pattern, [time](MX::Scripts::MusicMode::MusicModeView& view) {
                 const auto clip = view.GetSceneObject().GetComponent<MX::Rhythm::Velunor>()->clip();
-                // The whole song decoded, as it is for the rest of the run.
-                while (clip && clip->Filled() < clip->Samples()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));  // a streamed song's window filled
                 const Resident memory = ResidentMemory();
                 std::printf("10-minute song playing, %-10s resident %6.1f MB, peak %6.1f MB (goal 150), playback holds %.1f MB\n",
                             time, memory.now, memory.peak, clip ? ClipMegabytes(*clip) : 0.0);

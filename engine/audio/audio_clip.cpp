@@ -12,14 +12,19 @@
 #include "engine/core/log.h"
 
 namespace engine {
+namespace {
+
+// About six seconds at 44.1 kHz: four of the decoder's blocks.
+constexpr std::int64_t kStreamWindowFrames = 4 * 65536;
+
+}  // namespace
 
 AudioClip::AudioClip(std::string name, SampleBuffer samples, int channels, int frequency)
     : name_(std::move(name)),
       samples_(std::move(samples)),
       channels_(channels),
       frequency_(frequency),
-      frames_(static_cast<std::int64_t>(samples_.size() / static_cast<std::size_t>(channels))),
-      filled_(frames_) {}
+      frames_(static_cast<std::int64_t>(samples_.size() / static_cast<std::size_t>(channels))) {}
 
 namespace {
 
@@ -42,6 +47,12 @@ std::shared_ptr<const AudioClip> MakeClip(const std::filesystem::path& path, std
 }  // namespace
 
 std::shared_ptr<const AudioClip> AudioClip::FromDecoded(const std::filesystem::path& path, DecodedAudio audio) {
+    LogDecodeNotes(path, audio);
+    return std::make_shared<const AudioClip>(path.stem().string(), std::move(audio.samples), audio.channels,
+                                             audio.sampleRate);
+}
+
+void AudioClip::LogDecodeNotes(const std::filesystem::path& path, const DecodedAudio& audio) {
     if (audio.Truncated()) {
         Log::Warning("The audio file " + path.string() + " ends early: " + std::to_string(audio.frames) +
                      " sample frames could be decoded" + (audio.readError.empty() ? "" : " (" + audio.readError + ")"));
@@ -50,8 +61,6 @@ std::shared_ptr<const AudioClip> AudioClip::FromDecoded(const std::filesystem::p
         Log::Warning("The audio file " + path.string() + " holds " + std::to_string(audio.silencedSamples) +
                      " samples that are no numbers: they play as silence");
     }
-    return std::make_shared<const AudioClip>(path.stem().string(), std::move(audio.samples), audio.channels,
-                                             audio.sampleRate);
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& path, std::string& error) {
@@ -91,33 +100,33 @@ std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, std::span<c
     return std::make_shared<const AudioClip>(std::move(name), std::move(buffer), channels, frequency);
 }
 
-std::shared_ptr<AudioClip> AudioClip::CreateToFill(std::string name, int channels, int frequency, std::int64_t frames) {
+std::shared_ptr<AudioClip> AudioClip::CreateStreamed(std::string name, int channels, int frequency, std::int64_t frames) {
     channels = std::max(channels, 1);
-    SampleBuffer buffer;
-    // Pages of the buffer take memory only once written.
-    if (frames > 0) buffer.Append(static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels));
-    auto clip = std::make_shared<AudioClip>(std::move(name), std::move(buffer), channels, std::max(frequency, 1));
-    clip->filled_.store(0, std::memory_order_relaxed);
+    auto clip = std::make_shared<AudioClip>(std::move(name), SampleBuffer{}, channels, std::max(frequency, 1));
+    clip->frames_ = std::max<std::int64_t>(frames, 0);
+    clip->window_ = std::make_unique<StreamWindow>(channels, kStreamWindowFrames);
     return clip;
 }
 
-std::int64_t AudioClip::Fill(std::span<const float> samples) {
-    const std::int64_t at = filled_.load(std::memory_order_relaxed);
-    const std::int64_t count = std::min<std::int64_t>(static_cast<std::int64_t>(samples.size()) / channels_, frames_ - at);
-    if (count <= 0) return 0;
-    std::copy_n(samples.begin(), count * channels_, samples_.samples().begin() + at * channels_);
-    filled_.store(at + count, std::memory_order_release);
-    return count;
+float AudioClip::Sample(std::int64_t frame, int channel) const {
+    if (window_) return window_->Sample(frame, channel);
+    if (frame < 0 || frame >= frames_) return 0.0f;
+    return samples_.samples()[static_cast<std::size_t>(frame * channels_ + channel)];
 }
 
 void AudioClip::GetData(std::span<float> buffer, std::int64_t offsetFrames) const {
     const auto width = static_cast<std::int64_t>(channels_);
     const std::int64_t count = static_cast<std::int64_t>(buffer.size()) / width;
     std::fill(buffer.begin(), buffer.end(), 0.0f);
-    const std::int64_t filled = Filled();
-    if (offsetFrames >= filled || offsetFrames <= -count) return;
-    const std::int64_t first = std::clamp<std::int64_t>(offsetFrames, 0, filled);
-    const std::int64_t last = std::clamp<std::int64_t>(offsetFrames + count, 0, filled);
+    if (window_) {
+        for (std::int64_t i = 0; i < count; ++i) {
+            for (std::int64_t c = 0; c < width; ++c) buffer[static_cast<std::size_t>(i * width + c)] = Sample(offsetFrames + i, static_cast<int>(c));
+        }
+        return;
+    }
+    if (offsetFrames >= frames_ || offsetFrames <= -count) return;
+    const std::int64_t first = std::clamp<std::int64_t>(offsetFrames, 0, frames_);
+    const std::int64_t last = std::clamp<std::int64_t>(offsetFrames + count, 0, frames_);
     const auto data = samples_.samples();
     std::copy(data.begin() + first * width, data.begin() + last * width,
               buffer.begin() + (first - offsetFrames) * width);

@@ -3,7 +3,6 @@
 // held through shared_ptr<const AudioClip>, so the mixer and an analysis worker read the same samples
 // without a copy and without a lock.
 
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -13,6 +12,7 @@
 
 #include "engine/audio/audio_file.h"
 #include "engine/audio/sample_buffer.h"
+#include "engine/audio/stream_window.h"
 
 namespace engine {
 
@@ -30,19 +30,26 @@ public:
                                                                  std::vector<std::string>& errors);
     // The clip of a file decoded elsewhere (a song decoded with its analysis), with Load's warnings.
     static std::shared_ptr<const AudioClip> FromDecoded(const std::filesystem::path& path, DecodedAudio audio);
+    // Load's warnings on a decoded file (it ends early, it holds samples that are no numbers).
+    static void LogDecodeNotes(const std::filesystem::path& path, const DecodedAudio& audio);
     // A clip over interleaved samples made in code; a partial last frame is dropped.
     static std::shared_ptr<const AudioClip> Create(std::string name, std::span<const float> samples, int channels,
                                                    int frequency);
 
-    // A clip of a known shape whose samples are written after it is made, while it may already play (a
-    // song decoding on a worker): frames not yet written play as silence. Only the one holding the
-    // clip as non-const writes it (Fill); its frames reach readers through Filled().
-    static std::shared_ptr<AudioClip> CreateToFill(std::string name, int channels, int frequency, std::int64_t frames);
-    // Writes the next interleaved samples (whole frames, as many as there is room for) and publishes
-    // them. Returns the frames written.
-    std::int64_t Fill(std::span<const float> samples);
-    // Frames written so far, all of them for a clip that was not made to fill.
-    std::int64_t Filled() const { return filled_.load(std::memory_order_acquire); }
+    // A clip of a known shape that holds only a window of its samples at a time (a long song): a decoder
+    // on another thread fills the window just ahead of where the clip plays, and frames not held play as
+    // silence. Data() is empty; one voice plays it at a time.
+    static std::shared_ptr<AudioClip> CreateStreamed(std::string name, int channels, int frequency, std::int64_t frames);
+    bool Streamed() const { return window_ != nullptr; }
+    // The streamed clip's window, for its decoder; nothing for other clips.
+    StreamWindow* Window() { return window_.get(); }
+
+    // A sample of frame (0 for frames it does not hold), for the player; MarkPlayed tells a streamed clip
+    // where it plays, before the samples there are read.
+    float Sample(std::int64_t frame, int channel) const;
+    void MarkPlayed(std::int64_t frame) const {
+        if (window_) window_->MarkRead(frame);
+    }
 
     const std::string& Name() const { return name_; }
     int Channels() const { return channels_; }
@@ -55,8 +62,7 @@ public:
     // Copies buffer.size() / channels whole frames starting at frame offsetFrames into buffer, interleaved;
     // frames before 0 or past the end read as zero.
     void GetData(std::span<float> buffer, std::int64_t offsetFrames) const;
-    // Every sample, interleaved, for readers that want them in place; of a clip still filling, only the
-    // first Filled() frames may be read.
+    // Every sample, interleaved, for readers that want them in place; empty for a streamed clip.
     std::span<const float> Data() const { return samples_.samples(); }
 
     // Use Load or Create; public for make_shared.
@@ -68,7 +74,7 @@ private:
     int channels_;
     int frequency_;
     std::int64_t frames_;
-    std::atomic<std::int64_t> filled_;
+    std::unique_ptr<StreamWindow> window_;  // a streamed clip's
 };
 
 }  // namespace engine

@@ -20,13 +20,13 @@ std::optional<DecodedAudio> Decode(std::unique_ptr<AudioStream> stream, std::str
 }  // namespace
 
 std::optional<DecodedAudio> DecodeStream(AudioStream& stream, std::string& error,
-                                         const std::function<bool(std::span<const float>)>& onBlock) {
+                                         const std::function<bool(std::span<const float>)>& onBlock, bool keepSamples) {
     DecodedAudio audio;
     audio.channels = stream.channels();
     audio.sampleRate = stream.sampleRate();
     for (std::span<const float> block; !(block = stream.Next()).empty();) {
         if (onBlock && !onBlock(block)) return std::nullopt;
-        std::copy(block.begin(), block.end(), audio.samples.Append(block.size()).begin());
+        if (keepSamples) std::copy(block.begin(), block.end(), audio.samples.Append(block.size()).begin());
     }
     if (!stream.refusal().empty()) {
         error = stream.refusal();

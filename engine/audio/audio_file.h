@@ -53,10 +53,12 @@ std::optional<DecodedAudio> DecodeAudioBytes(std::span<const std::uint8_t> bytes
 
 class AudioStream;
 
-// Collects an opened stream's blocks, handing each to onBlock first when one is given; nothing, with
-// error empty, when onBlock returns false (the reader stopped it), or with the reason when a limit broke.
+// Collects an opened stream's blocks (without keepSamples, only what is said of them: the samples are
+// left empty), handing each to onBlock first when one is given; nothing, with error empty, when onBlock
+// returns false (the reader stopped it), or with the reason when a limit broke.
 std::optional<DecodedAudio> DecodeStream(AudioStream& stream, std::string& error,
-                                         const std::function<bool(std::span<const float>)>& onBlock = {});
+                                         const std::function<bool(std::span<const float>)>& onBlock = {},
+                                         bool keepSamples = true);
 
 // The kinds of file WriteAudioFile makes (test fixtures and tools; callers need no codec header).
 enum class AudioFileFormat { WavPcm8, WavPcm16, WavFloat, FlacPcm16, OggVorbis, OggOpus, Mp3 };

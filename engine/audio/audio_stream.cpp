@@ -173,6 +173,13 @@ std::span<const float> AudioStream::Next() {
     return block;
 }
 
+bool AudioStream::Seek(std::int64_t frame) {
+    if (sf_seek(source_->file, frame, SEEK_SET) < 0) return false;
+    frames_ = frame;
+    ended_ = false;
+    return true;
+}
+
 void AudioStream::Clean(std::span<float> block) {
     // Without branches, so that the loop vectorises: NaN fails the comparison as infinity does.
     // The scale is read once: the samples could alias a member as far as the compiler knows.

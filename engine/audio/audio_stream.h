@@ -41,6 +41,9 @@ public:
     // The next block of at most kBlockFrames sample frames, interleaved; empty at the end of the stream
     // and once a limit is passed (refusal then says which). Valid until the next call.
     std::span<const float> Next();
+    // Goes on from sample frame `frame` (a song played again from its start); false when the file
+    // cannot be read from there.
+    bool Seek(std::int64_t frame);
     // Why the stream was refused while it decoded (too long, too large), else empty.
     const std::string& refusal() const { return refusal_; }
     // The decoder's complaint when the stream broke off, else empty; only after the last block.

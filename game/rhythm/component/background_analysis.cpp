@@ -47,28 +47,33 @@ void BackgroundAnalysis::Run(FrameAnalyzer& analyzer, int frames, std::atomic<in
 void BackgroundAnalysis::RunFile(FrameAnalyzer& analyzer, engine::AudioStream& stream,
                                  const std::filesystem::path& file, bool analyse, std::atomic<int>& lastFrame) {
     try {
-        std::optional<engine::DecodedAudio> audio;
         {
             const engine::DecoderNotesMuted muted;
             std::optional<SongStream> song;
             if (analyse) song.emplace(analyzer, stream.channels(), stream.sampleRate(), stream.reportedFrames());
-            audio = engine::DecodeStream(stream, error_, [&](std::span<const float> block) {
+            const auto onBlock = [&](std::span<const float> block) {
                 if (cancel_.load(std::memory_order_relaxed)) return false;
                 if (song) {
                     song->Push(block);
                     lastFrame.store(std::max(song->analysedFrames() - 1, 0), std::memory_order_relaxed);
                 }
                 return true;
-            });
-            if (audio && song) lastFrame.store(std::max(song->Finish() - 1, 0), std::memory_order_relaxed);
+            };
+            decoded_ = engine::DecodeStream(stream, error_, onBlock, !analyse);
+            if (decoded_ && song) lastFrame.store(std::max(song->Finish() - 1, 0), std::memory_order_relaxed);
         }
         // Warnings are logged after the mute so that they reach the terminal.
-        if (audio) clip_ = engine::AudioClip::FromDecoded(file, std::move(*audio));
+        if (decoded_ && !analyse) {
+            clip_ = engine::AudioClip::FromDecoded(file, std::move(*decoded_));
+            decoded_.reset();
+        }
     } catch (const std::bad_alloc&) {
         clip_ = nullptr;
+        decoded_.reset();
         error_ = "not enough memory to decode it";
     } catch (const std::exception& error) {
         clip_ = nullptr;
+        decoded_.reset();
         error_ = error.what();
     }
     finished_.store(true, std::memory_order_release);

@@ -8,8 +8,10 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_stream.h"
@@ -23,8 +25,9 @@ public:
     // Starts analysing frames 0 .. frames - 1 of clip into analyzer; lastFrame follows each frame.
     BackgroundAnalysis(FrameAnalyzer& analyzer, std::shared_ptr<const engine::AudioClip> clip, int frames,
                        std::atomic<int>& lastFrame);
-    // Starts decoding the opened stream of file; with analyse, the whole song streams through analyzer as it
-    // decodes (Init, every frame, the beats filled) and lastFrame follows.
+    // Starts decoding the opened stream of file: with analyse, the whole song streams through analyzer as it
+    // decodes (Init, every frame, the beats filled; lastFrame follows) and only what is said of its samples
+    // is kept (TakeDecoded); without, the samples are kept as the clip (Clip).
     BackgroundAnalysis(FrameAnalyzer& analyzer, std::unique_ptr<engine::AudioStream> stream, std::filesystem::path file,
                        bool analyse, std::atomic<int>& lastFrame);
     // Cancels and joins.
@@ -43,6 +46,7 @@ public:
     std::shared_ptr<const AnalysisInput> Input() const { return input_; }
     // After Join of a file's job: the decoded song, or nothing with the reason in Error().
     std::shared_ptr<const engine::AudioClip> Clip() const { return clip_; }
+    std::optional<engine::DecodedAudio> TakeDecoded() { return std::move(decoded_); }
     const std::string& Error() const { return error_; }
 
 private:
@@ -52,6 +56,7 @@ private:
 
     std::unique_ptr<engine::AudioStream> stream_;
     std::shared_ptr<const engine::AudioClip> clip_;  // a file's: written by the worker, read after Join
+    std::optional<engine::DecodedAudio> decoded_;    // written by the worker, read after Join
     std::shared_ptr<const AnalysisInput> input_;     // written by the worker, read after Join
     std::string error_;                              // written by the worker, read after Join
     std::atomic<bool> cancel_{false};

@@ -1,5 +1,6 @@
 #include "game/rhythm/component/song_decode.h"
 
+#include <chrono>
 #include <exception>
 #include <utility>
 
@@ -20,14 +21,37 @@ void SongDecode::Join() {
 }
 
 void SongDecode::Run() {
+    constexpr auto kNap = std::chrono::milliseconds(5);  // a block plays for far longer
     try {
-        const engine::DecoderNotesMuted muted;
-        for (std::span<const float> block;
-             !cancel_.load(std::memory_order_relaxed) && !(block = stream_->Next()).empty();) {
-            clip_->Fill(block);
+        engine::StreamWindow& window = *clip_->Window();
+        bool ended = false;
+        while (!cancel_.load(std::memory_order_relaxed)) {
+            const std::int64_t playing = window.ReadPosition();
+            // Playback jumped (the song started again) or ran ahead of the window: decode from there.
+            if (playing < window.Start() || playing > window.End() + engine::AudioStream::kBlockFrames) {
+                if (!stream_->Seek(playing)) {
+                    error_ = "it cannot be played again from there";
+                    break;
+                }
+                window.Restart(playing);
+                ended = false;
+            }
+            if (ended || window.Room() < engine::AudioStream::kBlockFrames) {
+                std::this_thread::sleep_for(kNap);
+                continue;
+            }
+            std::span<const float> block;
+            {
+                const engine::DecoderNotesMuted muted;
+                block = stream_->Next();
+            }
+            if (block.empty()) {
+                ended = true;
+                if (!stream_->refusal().empty()) error_ = stream_->refusal();
+                continue;
+            }
+            window.Append(block);
         }
-        if (!stream_->refusal().empty()) error_ = stream_->refusal();
-        if (error_.empty() && !cancel_.load() && clip_->Filled() < clip_->Samples()) error_ = "it ends early";
     } catch (const std::exception& error) {
         error_ = error.what();
     }

@@ -1,7 +1,8 @@
 #pragma once
-// A song file decoded on a worker thread into a clip made to fill, for a song whose analysis came from
-// the cache: the song plays from the first block on while the rest decodes. Nothing but the clip is
-// shared, and it publishes its frames itself. Cancel stops the worker after its current block.
+// A long song's playback decoded on a worker thread: the worker keeps the streamed clip's window filled
+// just ahead of where the clip plays, from the song's start again when it is played again, for as long
+// as the song is loaded. Nothing but the clip's window is shared, and it publishes its frames itself.
+// Cancel stops the worker after its current block.
 
 #include <atomic>
 #include <memory>
@@ -15,7 +16,7 @@ namespace MX::Rhythm {
 
 class SongDecode {
 public:
-    // Decodes the opened stream into clip, whose channels and rate must be the stream's.
+    // Decodes the opened stream into the streamed clip, whose channels and rate must be the stream's.
     SongDecode(std::unique_ptr<engine::AudioStream> stream, std::shared_ptr<engine::AudioClip> clip);
     // Cancels and joins.
     ~SongDecode();
@@ -25,7 +26,7 @@ public:
     void Cancel() { cancel_.store(true); }
     bool Finished() const { return finished_.load(std::memory_order_acquire); }
     void Join();
-    // After Join: why the clip was not filled to its end, else empty.
+    // After Join: why the worker stopped before it was cancelled, else empty.
     const std::string& Error() const { return error_; }
 
 private:

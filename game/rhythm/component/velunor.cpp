@@ -45,11 +45,12 @@ void Velunor::StopWorker() {
 }
 
 void Velunor::StopDecode() {
-    if (fillRoutine.IsRunning()) StopRoutine(fillRoutine);
-    fillRoutine = {};
     if (!decode_) return;
     decode_->Cancel();
     decode_->Join();
+    if (!decode_->Error().empty()) {
+        engine::Log::Warning("The song " + clip_->Name() + " could not be played to its end (" + decode_->Error() + ")");
+    }
     decode_.reset();
 }
 
@@ -112,8 +113,11 @@ void Velunor::SetUpClip(std::shared_ptr<const engine::AudioClip> clip, bool init
 }
 
 void Velunor::LoadNewSong(std::shared_ptr<const engine::AudioClip> clip) {
-    // The song still decoding into this very clip is let finish: the analysis reads the clip whole.
-    if (decode_ && clip == clip_) decode_->Join();
+    if (clip->Streamed()) {
+        // Its samples are never all held: such a song is analysed only as its file decodes.
+        engine::Log::Warning("Velunor: the streamed song " + clip->Name() + " is given as a file only", &GetSceneObject());
+        return;
+    }
     StopDecode();
     SetUpClip(std::move(clip), true);
     file_ = {};
@@ -164,10 +168,10 @@ void Velunor::LoadNewSongFile(const std::filesystem::path& file) {
         engine::Log::Info("[MX] - [Rhythm] - The song " + name + " is analysed");
     }
     worker_ = std::make_unique<BackgroundAnalysis>(analyzer_, std::move(stream), file, preCalculate_, lastFrame_);
-    analyzeRoutine = StartRoutine(AwaitDecode());
+    analyzeRoutine = StartRoutine(AwaitDecode(file));
 }
 
-// The stored song plays from a clip the decode fills; false when the record cannot describe it.
+// The stored song plays from a streamed clip; false when the record cannot describe it.
 bool Velunor::PlayWhileDecoding(const std::string& name, std::unique_ptr<engine::AudioStream>& stream,
                                 const SongData& stored) {
     const SongFingerprint& shape = stored.fingerprint;
@@ -175,7 +179,7 @@ bool Velunor::PlayWhileDecoding(const std::string& name, std::unique_ptr<engine:
         FrameCount(AnalysisFrames(shape.frames, shape.sampleRate)) != stored.length) {
         return false;
     }
-    std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::CreateToFill(name, shape.channels, shape.sampleRate, shape.frames);
+    std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::CreateStreamed(name, shape.channels, shape.sampleRate, shape.frames);
     decode_ = std::make_unique<SongDecode>(std::move(stream), clip);
     SetUpClip(std::move(clip), true);
     lead_ = minimumLead;
@@ -183,43 +187,44 @@ bool Velunor::PlayWhileDecoding(const std::string& name, std::unique_ptr<engine:
     stored.Restore(analyzer_);
     lastFrame_.store(totalFrames_);
     analysisDone_ = true;
-    fillRoutine = StartRoutine(AwaitFill());
     MarkLoaded();
     return true;
 }
 
-engine::Routine Velunor::AwaitFill() {
-    while (!decode_->Finished()) co_await engine::NextFrame{};
-    decode_->Join();
-    if (!decode_->Error().empty()) {
-        engine::Log::Warning("The song " + clip_->Name() + " did not decode to its end (" + decode_->Error() +
-                             "): the rest plays as silence");
-    }
-    decode_.reset();
-    fillRoutine = {};
-}
-
-engine::Routine Velunor::AwaitDecode() {
+engine::Routine Velunor::AwaitDecode(std::filesystem::path file) {
     while (!worker_->Finished()) co_await engine::NextFrame{};
     const bool replaced = worker_->Cancelled();
     worker_->Join();
     std::shared_ptr<const engine::AudioClip> clip = worker_->Clip();
+    const std::optional<engine::DecodedAudio> decoded = worker_->TakeDecoded();
     loadError_ = replaced ? std::string() : worker_->Error();
     analyzeRoutine = {};
-    if (replaced || !clip) {
-        StopWorker();
+    StopWorker();
+    if (replaced) co_return;
+    if (clip) {
+        LoadNewSong(std::move(clip));  // without pre-calculation: analysed a lead ahead of playback, as any clip
         co_return;
     }
-    if (!preCalculate_) {
-        LoadNewSong(std::move(clip));  // analysed a lead ahead of playback, as any clip
+    if (!decoded) co_return;
+    // The analysis streamed alongside the decode and is whole; the song plays streamed, decoded again.
+    engine::AudioClip::LogDecodeNotes(file, *decoded);
+    std::string error;
+    std::unique_ptr<engine::AudioStream> stream;
+    {
+        const engine::DecoderNotesMuted muted;
+        stream = engine::AudioStream::Open(file.string(), error);
+    }
+    if (!stream) {
+        loadError_ = error;
         co_return;
     }
-    // The analysis streamed alongside the decode and is whole.
-    SetUpClip(std::move(clip), false);
-    if (storeAnalyses_) {
-        fingerprint_ = Fingerprint(clip_->Data(), clip_->Channels(), clip_->Frequency());
-        StoreAnalysis();
-    }
+    std::shared_ptr<engine::AudioClip> streamed = engine::AudioClip::CreateStreamed(
+        file.stem().string(), decoded->channels, decoded->sampleRate, decoded->frames);
+    decode_ = std::make_unique<SongDecode>(std::move(stream), streamed);
+    SetUpClip(std::move(streamed), false);
+    // The file itself tells this song apart; its samples are not held to be hashed.
+    fingerprint_ = SongFingerprint{decoded->sampleRate, decoded->channels, decoded->frames, 0};
+    if (storeAnalyses_) StoreAnalysis();
     analysisDone_ = true;
     MarkLoaded();
 }

@@ -49,14 +49,15 @@ public:
     // Raised at the end of the song; without a listener "OnEndOfSong" goes to the object instead.
     engine::Signal<> SongEnded;
 
-    // Loads clip once the running analysis (if any) has stopped; a song still analysing stops after its
+    // Loads clip (not a streamed one) once the running analysis (if any) has stopped; a song still analysing stops after its
     // current frame and never becomes loaded. Two calls in one frame load only the second clip.
     void NewSong(std::shared_ptr<const engine::AudioClip> clip);
-    // Loads the song in file the same way, decoding it on the worker. With preCalculate and storeAnalyses,
-    // a stored analysis of this very file (its size, time and bytes, looked at before it decodes) is taken
-    // back at once and the song is loaded while it still decodes (what has not decoded yet plays as
-    // silence); otherwise the song is analysed as it decodes. A file that cannot be decoded never loads
-    // and gives loadError.
+    // Loads the song in file the same way, decoding it on the worker. With preCalculate the song plays
+    // streamed (its clip holds a few seconds at a time, decoded on a worker while it plays) and, with
+    // storeAnalyses, a stored analysis of this very file (its size, time and bytes, looked at before it
+    // decodes) is taken back at once; otherwise the song is analysed as it decodes, holding none of its
+    // samples. Without preCalculate the song is decoded whole, as a clip. A file that cannot be decoded
+    // never loads and gives loadError.
     void NewSongFromFile(const std::filesystem::path& file);
     // Why the last song asked for could not be loaded; empty while it loads and once it has.
     const std::string& loadError() const { return loadError_; }
@@ -147,8 +148,7 @@ private:
     std::optional<SongData> StoredAnalysis(const std::string& name) const;
     bool ReuseStoredAnalysis();
     bool PlayWhileDecoding(const std::string& name, std::unique_ptr<engine::AudioStream>& stream, const SongData& stored);
-    engine::Routine AwaitDecode();
-    engine::Routine AwaitFill();
+    engine::Routine AwaitDecode(std::filesystem::path file);
     engine::Routine AsyncAnalyze(int frames);
     void Analyze();
     void EndOfAnalysis();
@@ -196,8 +196,7 @@ private:
     std::shared_ptr<const engine::AudioClip> clip_;
     engine::Ref<engine::AudioSource> audioSource_;
     engine::Connection providerEnabled_;
-    engine::RoutineHandle fillRoutine;
-    std::unique_ptr<SongDecode> decode_;          // a stored song's decode
+    std::unique_ptr<SongDecode> decode_;          // a song file's playback
     std::unique_ptr<BackgroundAnalysis> worker_;  // last: joined before the analyzer goes
 };
 

@@ -80,22 +80,41 @@ TEST_F(VelunorFile, AFileIsAnalysedAsItDecodesAndAsTheSameSongInMemoryIs) {
     EXPECT_EQ(velunor->lastFrame(), 599);
 }
 
-TEST_F(VelunorFile, TheStoredAnalysisOfTheVerySameFileLoadsAtOnceWhileTheSongDecodes) {
+// Whether the streamed clip gives the song's own samples around frame, waiting a little for its decoder.
+bool PlaysAt(const engine::AudioClip& streamed, const engine::AudioClip& whole, std::int64_t frame) {
+    streamed.MarkPlayed(frame);
+    for (int wait = 0; wait < 2000; ++wait) {
+        bool same = true;
+        bool heard = false;  // some of it is not silence
+        for (std::int64_t f = frame; f < frame + 5000 && same; ++f) {
+            same = streamed.Sample(f, 1) == whole.Sample(f, 1);
+            heard = heard || whole.Sample(f, 1) != 0.0f;
+        }
+        if (same && heard) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+TEST_F(VelunorFile, TheStoredAnalysisOfTheVerySameFileLoadsAtOnceAndTheSongPlaysStreamed) {
     const fs::path file = Write("song.wav");
+    std::string error;
+    const auto whole = engine::AudioClip::Load(file, error);
     EXPECT_FALSE(LoadReused(file));
     const auto analysed = Beats(velunor->beats());
-    const auto clip = velunor->clip();
+    EXPECT_TRUE(velunor->clip()->Streamed());
 
     EXPECT_TRUE(LoadReused(file));
     EXPECT_EQ(Beats(velunor->beats()), analysed);
     EXPECT_EQ(velunor->totalFrames(), 900);
-    EXPECT_EQ(velunor->clip()->Samples(), clip->Samples());
-    for (int i = 0; i < 5000 && velunor->clip()->Filled() < clip->Samples(); ++i) {
-        Steps(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto streamed = velunor->clip();
+    ASSERT_TRUE(streamed->Streamed());
+    EXPECT_EQ(streamed->Samples(), whole->Samples());
+    EXPECT_TRUE(streamed->Data().empty());  // a few seconds at a time, never all of it
+    // Where it plays, as it plays on, and from the start again.
+    for (const std::int64_t frame : {std::int64_t{0}, std::int64_t{22050}, std::int64_t{44100 * 20}, std::int64_t{10}}) {
+        EXPECT_TRUE(PlaysAt(*streamed, *whole, frame + 3000)) << frame;  // a click lies in each stretch
     }
-    ASSERT_EQ(velunor->clip()->Filled(), clip->Samples());
-    EXPECT_TRUE(std::equal(clip->Data().begin(), clip->Data().end(), velunor->clip()->Data().begin()));
 
     // The same name and length with other bytes, and the same bytes written again, are other files.
     fs::remove(file);
@@ -109,16 +128,13 @@ TEST_F(VelunorFile, TheStoredAnalysisOfTheVerySameFileLoadsAtOnceWhileTheSongDec
     EXPECT_FALSE(LoadReused(file));
 }
 
-TEST_F(VelunorFile, AClipStillDecodingIsAnalysedWhole) {
-    const fs::path file = Write("song.wav");
-    EXPECT_FALSE(LoadReused(file));
-    const auto analysed = Beats(velunor->beats());
-    EXPECT_TRUE(LoadReused(file));
-    velunor->setStoreAnalyses(false);
+TEST_F(VelunorFile, AStreamedSongIsNotTakenAsAClip) {
+    EXPECT_FALSE(LoadReused(Write("song.wav")));
+    engine::ScopedLogCapture log;
     velunor->NewSong(velunor->clip());
-    StepUntilLoaded();
-    EXPECT_EQ(velunor->clip()->Filled(), velunor->clip()->Samples());
-    EXPECT_EQ(Beats(velunor->beats()), analysed);
+    Steps(3);
+    EXPECT_TRUE(velunor->songLoaded());  // the song stays
+    EXPECT_TRUE(log->Contains("is given as a file only", engine::LogLevel::Warning));
 }
 
 TEST_F(VelunorFile, AFileThatIsNoSongNeverLoadsAndSaysWhy) {
