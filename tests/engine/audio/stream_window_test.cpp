@@ -34,7 +34,8 @@ TEST(StreamWindow, HoldsTheFramesAheadOfPlaybackAndNeverOverwritesWhatIsStillToB
     EXPECT_EQ(window.Start(), 58);
     EXPECT_EQ(window.End(), 158);
     EXPECT_EQ(window.Sample(57, 0), 0.0f);
-    for (const std::int64_t frame : {58, 60, 99, 100, 157}) EXPECT_EQ(window.Sample(frame, 0), static_cast<float>(frame));
+    for (const std::int64_t frame : {58, 60, 99, 100, 157})
+        EXPECT_EQ(window.Sample(frame, 0), static_cast<float>(frame));
 
     // Played again from the start: the window goes on from there.
     window.MarkRead(0);

@@ -112,7 +112,8 @@ TEST_F(VelunorFile, TheStoredAnalysisOfTheVerySameFileLoadsAtOnceAndTheSongPlays
     EXPECT_EQ(streamed->Samples(), whole->Samples());
     EXPECT_TRUE(streamed->Data().empty());  // a few seconds at a time, never all of it
     // Where it plays, as it plays on, and from the start again.
-    for (const std::int64_t frame : {std::int64_t{0}, std::int64_t{22050}, std::int64_t{44100 * 20}, std::int64_t{10}}) {
+    for (const std::int64_t frame :
+         {std::int64_t{0}, std::int64_t{22050}, std::int64_t{44100 * 20}, std::int64_t{10}}) {
         EXPECT_TRUE(PlaysAt(*streamed, *whole, frame + 3000)) << frame;  // a click lies in each stretch
     }
 
