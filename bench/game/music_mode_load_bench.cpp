@@ -115,7 +115,8 @@ double ChooseAndStart(const fs::path& song, const std::string& dataFolder,
 
 // A clip's samples as playback holds them.
 double ClipMegabytes(const engine::AudioClip& clip) {
-    const double window = clip.Streamed() ? 4.0 * 65536 * clip.Channels() * sizeof(float) : 0.0;
+    const double window =
+        clip.Streamed() ? static_cast<double>(engine::AudioClip::kStreamWindowFrames * clip.Channels()) * sizeof(float) : 0.0;
     return (static_cast<double>(clip.Data().size_bytes()) + window) / (1024.0 * 1024.0);
 }
 

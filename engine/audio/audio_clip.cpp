@@ -12,12 +12,6 @@
 #include "engine/core/log.h"
 
 namespace engine {
-namespace {
-
-// About six seconds at 44.1 kHz: four of the decoder's blocks.
-constexpr std::int64_t kStreamWindowFrames = 4 * 65536;
-
-}  // namespace
 
 AudioClip::AudioClip(std::string name, SampleBuffer samples, int channels, int frequency)
     : name_(std::move(name)),

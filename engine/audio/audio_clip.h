@@ -18,6 +18,9 @@ namespace engine {
 
 class AudioClip {
 public:
+    // Frames a streamed clip holds: about six seconds at 44.1 kHz, four of its decoder's blocks.
+    static constexpr std::int64_t kStreamWindowFrames = 4 * 65536;
+
     // Decodes the file at path, opened exactly as given (no address decoding, so "#", "?" or "%" in a name
     // are plain characters). Nothing, with the reason in error, when it cannot be read as audio or does not
     // fit in memory; a stream that breaks off early gives the part decoded, with a logged warning.
