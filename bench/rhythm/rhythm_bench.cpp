@@ -2,7 +2,8 @@
 // than real time, and the peak memory of one decode plus analysis.
 //
 // rhythm_bench [--song=PATH] [benchmark flags]: uses the MP3 at PATH, writing it first when missing.
-// rhythm_bench --write-song=PATH: only writes the song (for compare_aubio.sh).
+// rhythm_bench --write-song=PATH [--seconds=N]: only writes the song, N seconds long, as an MP3 or (for a
+// PATH ending in ".wav") a 16-bit WAV (for compare_aubio.sh).
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -31,10 +32,12 @@ using engine::WriteAudioFile;
 
 std::string songPath;
 
-void WriteSong(const std::string& path) {
-    const std::vector<float> song = SynthesizeSong();
+// An MP3, or a 16-bit WAV when the path ends in ".wav".
+void WriteSong(const std::string& path, double seconds = kSongSeconds) {
+    const std::vector<float> song = SynthesizeSong(seconds);
+    const auto format = path.ends_with(".wav") ? engine::AudioFileFormat::WavPcm16 : engine::AudioFileFormat::Mp3;
     std::string error;
-    if (!WriteAudioFile(path, song, kSongChannels, kSongRate, engine::AudioFileFormat::Mp3, error)) {
+    if (!WriteAudioFile(path, song, kSongChannels, kSongRate, format, error)) {
         throw std::runtime_error("cannot write " + path + ": " + error);
     }
 }
@@ -112,10 +115,16 @@ void ReportPeakMemory() {
 int main(int argc, char** argv) {
     using namespace MX::Rhythm::Bench;
     std::vector<char*> rest;
+    double seconds = kSongSeconds;
     for (int i = 0; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg.rfind("--seconds=", 0) == 0) seconds = std::stod(arg.substr(std::strlen("--seconds=")));
+    }
+    for (int i = 0; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--seconds=", 0) == 0) continue;
         if (arg.rfind("--write-song=", 0) == 0) {
-            WriteSong(arg.substr(std::strlen("--write-song=")));
+            WriteSong(arg.substr(std::strlen("--write-song=")), seconds);
             return 0;
         }
         if (arg.rfind("--song=", 0) == 0) {

@@ -36,16 +36,27 @@ std::optional<DecodedAudio> Decode(const std::filesystem::path& path, std::strin
 std::shared_ptr<const AudioClip> MakeClip(const std::filesystem::path& path, std::optional<DecodedAudio>& audio,
                                           std::string name) {
     if (!audio) return nullptr;
-    if (audio->Truncated()) {
-        Log::Warning("The audio file " + path.string() + " ends early: " + std::to_string(audio->frames) +
-                     " sample frames could be decoded" +
-                     (audio->readError.empty() ? "" : " (" + audio->readError + ")"));
-    }
-    return std::make_shared<const AudioClip>(std::move(name), std::move(audio->samples), audio->channels,
-                                             audio->sampleRate);
+    return AudioClip::FromDecoded(path, std::move(*audio), std::move(name));
 }
 
 }  // namespace
+
+std::shared_ptr<const AudioClip> AudioClip::FromDecoded(const std::filesystem::path& path, DecodedAudio audio,
+                                                       std::string name) {
+    LogDecodeNotes(path, audio);
+    return std::make_shared<const AudioClip>(std::move(name), std::move(audio.samples), audio.channels, audio.sampleRate);
+}
+
+void AudioClip::LogDecodeNotes(const std::filesystem::path& path, const DecodedAudio& audio) {
+    if (audio.Truncated()) {
+        Log::Warning("The audio file " + path.string() + " ends early: " + std::to_string(audio.frames) +
+                     " sample frames could be decoded" + (audio.readError.empty() ? "" : " (" + audio.readError + ")"));
+    }
+    if (audio.silencedSamples > 0) {
+        Log::Warning("The audio file " + path.string() + " holds " + std::to_string(audio.silencedSamples) +
+                     " samples that are no numbers: they play as silence");
+    }
+}
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& path, std::string& error) {
     return Load(path, path.stem().string(), error);
@@ -88,10 +99,30 @@ std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, std::span<c
     return std::make_shared<const AudioClip>(std::move(name), std::move(buffer), channels, frequency);
 }
 
+std::shared_ptr<AudioClip> AudioClip::CreateStreamed(std::string name, int channels, int frequency, std::int64_t frames) {
+    channels = std::max(channels, 1);
+    auto clip = std::make_shared<AudioClip>(std::move(name), SampleBuffer{}, channels, std::max(frequency, 1));
+    clip->frames_ = std::max<std::int64_t>(frames, 0);
+    clip->window_ = std::make_unique<StreamWindow>(channels, kStreamWindowFrames);
+    return clip;
+}
+
+float AudioClip::Sample(std::int64_t frame, int channel) const {
+    if (window_) return window_->Sample(frame, channel);
+    if (frame < 0 || frame >= frames_) return 0.0f;
+    return samples_.samples()[static_cast<std::size_t>(frame * channels_ + channel)];
+}
+
 void AudioClip::GetData(std::span<float> buffer, std::int64_t offsetFrames) const {
     const auto width = static_cast<std::int64_t>(channels_);
     const std::int64_t count = static_cast<std::int64_t>(buffer.size()) / width;
     std::fill(buffer.begin(), buffer.end(), 0.0f);
+    if (window_) {
+        for (std::int64_t i = 0; i < count; ++i) {
+            for (std::int64_t c = 0; c < width; ++c) buffer[static_cast<std::size_t>(i * width + c)] = Sample(offsetFrames + i, static_cast<int>(c));
+        }
+        return;
+    }
     if (offsetFrames >= frames_ || offsetFrames <= -count) return;
     const std::int64_t first = std::clamp<std::int64_t>(offsetFrames, 0, frames_);
     const std::int64_t last = std::clamp<std::int64_t>(offsetFrames + count, 0, frames_);

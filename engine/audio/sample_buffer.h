@@ -22,6 +22,7 @@ public:
     void Truncate(std::size_t size);
 
     std::span<const float> samples() const { return {data_, size_}; }
+    std::span<float> samples() { return {data_, size_}; }
     std::size_t size() const { return size_; }
 
 private:

@@ -62,19 +62,17 @@ double Voice::Step(int outputRate) const {
 }
 
 void Voice::AddFrame(float* out, int channels, float level) const {
-    const auto data = clip_->Data();
-    const std::int64_t width = clip_->Channels();
+    const int width = clip_->Channels();
     const auto first = static_cast<std::int64_t>(position_);
+    clip_->MarkPlayed(first);
     std::int64_t next = first + 1;
     if (next >= clip_->Samples()) next = loop_ ? 0 : -1;
     const auto t = static_cast<float>(position_ - static_cast<double>(first));
-    const float* a = data.data() + first * width;
-    const float* b = next < 0 ? nullptr : data.data() + next * width;
     for (int c = 0; c < channels; ++c) {
         // Output channels past the clip's fold onto its last one.
-        const std::int64_t channel = std::min<std::int64_t>(c, width - 1);
-        const float from = a[channel];
-        const float to = b ? b[channel] : 0.0f;
+        const int channel = std::min(c, width - 1);
+        const float from = clip_->Sample(first, channel);
+        const float to = next < 0 ? 0.0f : clip_->Sample(next, channel);
         out[c] += level * (from + (to - from) * t);
     }
 }

@@ -80,6 +80,7 @@ const std::vector<SongFileCase> kCases = {
          Song(path);
      },
      ""},
+    {"a name of 250 characters", std::string(246, 'n') + ".wav", Song, ""},
 };
 
 TEST(BadSongFiles, EachPlaysOrSaysWhyAndTheStoredDataStay) {
@@ -104,6 +105,7 @@ TEST(BadSongFiles, EachPlaysOrSaysWhyAndTheStoredDataStay) {
         if (song.refusal.empty()) {
             EXPECT_NE(out.find("[QV] - [UI] - Show Menu: GameMenu", loading), std::string::npos) << out;
             EXPECT_EQ(out.find("MessagePopUp"), std::string::npos) << out;
+            EXPECT_EQ(out.find("could not be stored"), std::string::npos) << out;  // the next start reuses it
             ASSERT_EQ(tracks.size(), 2u);
             EXPECT_EQ(tracks.back().title, file.stem().string());
             EXPECT_EQ(tracks.back().filePath, file.string());

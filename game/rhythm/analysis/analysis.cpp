@@ -42,6 +42,13 @@ void Analysis::Init(int frames) {
     }
 }
 
+void Analysis::Resize(int frames) {
+    totalFrames = std::max(frames, 0);
+    for (auto* list : {&magnitude_, &magnitudeSmooth_, &flux_, &magnitudeAvg_}) {
+        list->resize(static_cast<std::size_t>(totalFrames), 0.0f);
+    }
+}
+
 void Analysis::Init(const AnalysisData& data) {
     // Copied first: data may be this band's own view.
     std::vector<float> magnitude(data.magnitude().begin(), data.magnitude().end());

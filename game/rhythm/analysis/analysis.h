@@ -23,6 +23,9 @@ public:
     // Prepares for a song: every list holds totalFrames zeros, no onsets. A range outside the 1024 bins
     // (or start after end) logs "Invalid range for analysis <name>. ..." and the band then analyses nothing.
     void Init(int totalFrames);
+    // Sets the song's length while it is analysed, keeping what was analysed: a song read as it decodes
+    // learns its length only at its end. Lists grow with zeros.
+    void Resize(int totalFrames);
     // Takes the lists and onsets of stored data; the onset order list stays empty, totalFrames is kept.
     void Init(const AnalysisData& data);
 

@@ -30,6 +30,11 @@ void FrameAnalyzer::Init(int totalFrames, float frameLength) {
     lastFrame_ = 0;
 }
 
+void FrameAnalyzer::Resize(int totalFrames) {
+    totalFrames_ = totalFrames;
+    for (const auto& band : analyses) band->Resize(totalFrames);
+}
+
 void FrameAnalyzer::AnalyzeFrame(std::span<const float> window, int channels, int index) {
     if (channels < 1 || window.size() != static_cast<std::size_t>(channels) * fftWindowSize) {
         throw std::invalid_argument("window must hold channels x fftWindowSize samples");

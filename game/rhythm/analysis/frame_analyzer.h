@@ -25,6 +25,11 @@ public:
     // seconds each.
     void Init(int totalFrames, float frameLength);
 
+    // Sets the song's length to totalFrames, keeping every frame analysed so far (below it). Analysing
+    // frames 0 .. n - 1 with the length set to anything above each frame's index until the last frame,
+    // and to n before it, gives what Init(n) would have.
+    void Resize(int totalFrames);
+
     // Analyses frame index from its window of channels x fftWindowSize interleaved samples: spectrum, every
     // band in list order, the tracker with the flux of "all" at index - 10, the detector at index - 350.
     // Throws std::invalid_argument for a window of another size.

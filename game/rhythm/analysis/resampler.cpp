@@ -47,39 +47,63 @@ std::int64_t ResampledLength(std::int64_t frames, int fromRate, int toRate) {
     return frames * toRate / fromRate;
 }
 
+MonoResampler::MonoResampler(int fromRate, int toRate)
+    : fromRate_(fromRate),
+      toRate_(toRate),
+      step_(static_cast<double>(fromRate) / toRate),
+      cutoff_(std::min(1.0, static_cast<double>(toRate) / fromRate)),
+      reach_(kZeroCrossings / cutoff_) {}
+
+void MonoResampler::Push(std::span<const float> mono, std::vector<float>& out) {
+    held_.insert(held_.end(), mono.begin(), mono.end());
+    inputs_ += static_cast<std::int64_t>(mono.size());
+    // Output n reads input up to floor(n * step + reach): those whose reach has all come are given.
+    const auto ready = static_cast<std::int64_t>(std::floor((static_cast<double>(inputs_) - 1 - reach_) / step_)) + 1;
+    Emit(ready, inputs_ - 1, out);
+}
+
+void MonoResampler::Finish(std::vector<float>& out) { Emit(ResampledLength(inputs_, fromRate_, toRate_), inputs_ - 1, out); }
+
+void MonoResampler::Emit(std::int64_t end, std::int64_t lastInput, std::vector<float>& out) {
+    for (std::int64_t n = next_; n < end; ++n) {
+        const double t = static_cast<double>(n) * step_;
+        const auto from = std::max<std::int64_t>(0, static_cast<std::int64_t>(std::ceil(t - reach_)));
+        const auto to = std::min(lastInput, static_cast<std::int64_t>(std::floor(t + reach_)));
+        float sum = 0;
+        for (std::int64_t k = from; k <= to; ++k) {
+            sum += held_[static_cast<std::size_t>(k - base_)] * Kernel((t - static_cast<double>(k)) * cutoff_);
+        }
+        out.push_back(sum * static_cast<float>(cutoff_));
+    }
+    next_ = std::max(next_, end);
+    // Input no later output reads is let go, a block at a time.
+    const auto needed = std::max<std::int64_t>(0, static_cast<std::int64_t>(std::ceil(static_cast<double>(next_) * step_ - reach_)));
+    if (needed - base_ >= kBlock) {
+        held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(needed - base_));
+        base_ = needed;
+    }
+}
+
 std::vector<float> ResampleToMono(std::span<const float> interleaved, int channels, int fromRate, int toRate) {
     if (channels < 1 || fromRate <= 0 || toRate <= 0) return {};
     const auto width = static_cast<std::size_t>(channels);
-    const auto frames = static_cast<std::int64_t>(interleaved.size() / width);
-    std::vector<float> out(static_cast<std::size_t>(ResampledLength(frames, fromRate, toRate)));
-    const double step = static_cast<double>(fromRate) / toRate;    // input frames per output sample
-    const double cutoff = std::min(1.0, static_cast<double>(toRate) / fromRate);  // of the input's half rate
-    const double reach = kZeroCrossings / cutoff;                  // input frames each side of a sample
-
+    const std::size_t frames = interleaved.size() / width;
+    std::vector<float> out;
+    out.reserve(static_cast<std::size_t>(ResampledLength(static_cast<std::int64_t>(frames), fromRate, toRate)));
+    MonoResampler resampler(fromRate, toRate);
     std::vector<float> mono;
-    const auto total = static_cast<std::int64_t>(out.size());
-    for (std::int64_t first = 0; first < total; first += kBlock) {
-        const std::int64_t last = std::min(first + kBlock, total);
-        const auto low = std::max<std::int64_t>(0, static_cast<std::int64_t>(std::ceil(first * step - reach)));
-        const auto high = std::min<std::int64_t>(frames - 1, static_cast<std::int64_t>((last - 1) * step + reach));
-        mono.assign(static_cast<std::size_t>(std::max<std::int64_t>(high - low + 1, 0)), 0.0f);
-        for (std::size_t k = 0; k < mono.size(); ++k) {
-            const float* frame = interleaved.data() + (static_cast<std::size_t>(low) + k) * width;
+    for (std::size_t first = 0; first < frames; first += kBlock) {
+        const std::size_t count = std::min<std::size_t>(kBlock, frames - first);
+        mono.resize(count);
+        for (std::size_t k = 0; k < count; ++k) {
+            const float* frame = interleaved.data() + (first + k) * width;
             float sum = 0;
             for (std::size_t c = 0; c < width; ++c) sum += frame[c];
             mono[k] = sum / static_cast<float>(channels);
         }
-        for (std::int64_t n = first; n < last; ++n) {
-            const double t = static_cast<double>(n) * step;
-            const auto from = std::max(low, static_cast<std::int64_t>(std::ceil(t - reach)));
-            const auto to = std::min(high, static_cast<std::int64_t>(std::floor(t + reach)));
-            float sum = 0;
-            for (std::int64_t k = from; k <= to; ++k) {
-                sum += mono[static_cast<std::size_t>(k - low)] * Kernel((t - static_cast<double>(k)) * cutoff);
-            }
-            out[static_cast<std::size_t>(n)] = sum * static_cast<float>(cutoff);
-        }
+        resampler.Push(mono, out);
     }
+    resampler.Finish(out);
     return out;
 }
 

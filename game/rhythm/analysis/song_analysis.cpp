@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "game/rhythm/analysis/analysis_input.h"
+#include "game/rhythm/analysis/song_stream.h"
 
 namespace MX::Rhythm {
 namespace {
@@ -58,18 +58,20 @@ int AnalyzeFrames(FrameAnalyzer& analyzer, std::span<const float> interleaved, i
 
 bool AnalyzeSong(FrameAnalyzer& analyzer, std::span<const float> interleaved, int channels, int sampleRate,
                  const std::atomic<bool>& cancel) {
-    const bool playable = channels > 0 && sampleRate > 0;
-    const AnalysisInput input(interleaved, channels, sampleRate);
-    const int totalFrames =
-        playable ? FrameCount(static_cast<std::int64_t>(input.samples().size() / static_cast<std::size_t>(input.channels())))
-                 : 0;
-    analyzer.Init(totalFrames, playable ? FrameLength(kAnalysisRate) : 0.0f);
-    AnalyzeFrames(analyzer, input.samples(), input.channels(), totalFrames, cancel);
-    if (cancel.load(std::memory_order_relaxed)) return false;
-    if (analyzer.calculateTempo()) {
-        analyzer.beatTracker().FillStart();
-        analyzer.beatTracker().FillEnd();
+    if (channels < 1 || sampleRate < 1) {
+        analyzer.Init(0, 0.0f);
+        return !cancel.load(std::memory_order_relaxed);
     }
+    const auto width = static_cast<std::size_t>(channels);
+    const std::size_t frames = interleaved.size() / width;
+    SongStream stream(analyzer, channels, sampleRate, static_cast<std::int64_t>(frames));
+    constexpr std::size_t kBlock = 16384;  // sample frames between two looks at cancel
+    for (std::size_t first = 0; first < frames; first += kBlock) {
+        if (cancel.load(std::memory_order_relaxed)) return false;
+        stream.Push(interleaved.subspan(first * width, std::min(kBlock, frames - first) * width));
+    }
+    if (cancel.load(std::memory_order_relaxed)) return false;
+    stream.Finish();
     return true;
 }
 

@@ -29,7 +29,7 @@ float FrameLength(int sampleRate);
 int AnalyzeFrames(FrameAnalyzer& analyzer, std::span<const float> interleaved, int channels, int frames,
                   const std::atomic<bool>& cancel);
 
-// The whole offline run over the song read at the analysis rate (AnalysisInput): Init for every whole
+// The whole offline run over the song read at the analysis rate (SongStream, a block at a time): Init for every whole
 // frame, every frame analysed, then the beats filled at the start and the end. Returns false when
 // cancelled (the beats are then left unfilled). A song without channels or sample rate analyses as empty.
 bool AnalyzeSong(FrameAnalyzer& analyzer, std::span<const float> interleaved, int channels, int sampleRate,

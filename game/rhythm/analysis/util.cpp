@@ -20,6 +20,11 @@ void GetMono(std::span<const float> samples, std::span<float> mono, int channels
         throw std::invalid_argument("Mono length does not match samples length for " + std::to_string(channels) +
                                     " channels");
     }
+    if (channels == 1) {
+        // The same sums as below, in a loop the compiler can vectorise (a song read as it decodes is mono).
+        for (std::size_t i = 0; i < mono.size(); ++i) mono[i] = (0.0f + samples[i]) * 1.4f;
+        return;
+    }
     const auto count = static_cast<std::size_t>(channels);
     for (std::size_t i = 0; i < mono.size(); ++i) {
         float sum = 0;

@@ -1,16 +1,22 @@
 #include "game/rhythm/cache/analysis_cache.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <span>
 #include <system_error>
 
 #include "engine/files/file_io.h"
+#include "game/rhythm/cache/fnv_hash.h"
 #include "game/rhythm/cache/song_data_format.h"
 
 namespace MX::Rhythm {
 namespace {
 
 constexpr std::uintmax_t kLargestFile = std::uintmax_t{256} << 20;  // far above any song's analysis
+constexpr std::string_view kExtension = ".rthm";
+// A file name holds 255 bytes, and the temporary file of a write adds 11 to the cache file's.
+constexpr std::size_t kLongestName = 255 - 11 - kExtension.size();
+constexpr std::size_t kCutName = 200;  // the part of a longer name kept before its hash
 
 }  // namespace
 
@@ -20,7 +26,17 @@ std::filesystem::path CachePath(const std::filesystem::path& folder, std::string
         const auto byte = static_cast<unsigned char>(c);
         if (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F) c = '_';
     }
-    return folder / (file + ".rthm");
+    if (file.size() > kLongestName) {
+        // Cut where no UTF-8 character is split; the hash of the whole name keeps long names apart.
+        std::size_t cut = kCutName;
+        while (cut > 0 && (static_cast<unsigned char>(file[cut]) & 0xC0) == 0x80) --cut;
+        char hash[17];
+        std::snprintf(hash, sizeof hash, "%016llx",
+                      static_cast<unsigned long long>(FnvHash(std::span(
+                          reinterpret_cast<const std::uint8_t*>(clipName.data()), clipName.size()))));
+        file = file.substr(0, cut) + "~" + hash;
+    }
+    return folder / (file + std::string(kExtension));
 }
 
 bool Serialize(const SongData& data, const std::filesystem::path& folder, std::string& error) {

@@ -11,7 +11,8 @@
 namespace MX::Rhythm {
 
 // The cache file of a clip. Path separators, NUL and control characters of the name become '_', so the
-// file always lies directly inside folder ("a/b" is "a_b.rthm").
+// file always lies directly inside folder ("a/b" is "a_b.rthm"). A name too long for the file system
+// (with room for the temporary file of a write) is cut and followed by "~" and the hash of the whole.
 std::filesystem::path CachePath(const std::filesystem::path& folder, std::string_view clipName);
 
 // Writes the record as its clip's cache file in folder (made when missing): a temporary file beside it,

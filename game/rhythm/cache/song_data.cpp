@@ -9,7 +9,8 @@ std::vector<float> Copy(std::span<const float> values) { return {values.begin(),
 
 }  // namespace
 
-SongData SongData::Capture(const FrameAnalyzer& analyzer, std::string name, int length, SongFingerprint fingerprint) {
+SongData SongData::Capture(const FrameAnalyzer& analyzer, std::string name, int length, SongFingerprint fingerprint,
+                           FileIdentity file) {
     SongData data;
     for (const AnalysisData* band : analyzer.Analyses()) {
         data.analyses.push_back(StoredAnalysis{band->name(), Copy(band->magnitude()), Copy(band->flux()),
@@ -22,6 +23,7 @@ SongData SongData::Capture(const FrameAnalyzer& analyzer, std::string name, int 
     data.name = std::move(name);
     data.length = length;
     data.fingerprint = fingerprint;
+    data.file = file;
     return data;
 }
 

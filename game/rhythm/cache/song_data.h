@@ -1,6 +1,6 @@
 #pragma once
 // A finished analysis as the cache keeps it: each band's values, the beats, the changes, the song's name,
-// its length in frames and the fingerprint of its samples. Only what a reload takes back is kept; the tracker's and the detector's working
+// its length in frames, the fingerprint of its samples and the identity of its file. Only what a reload takes back is kept; the tracker's and the detector's working
 // state is not, since a reused analysis never runs again.
 
 #include <map>
@@ -11,6 +11,7 @@
 #include "game/rhythm/analysis/beat.h"
 #include "game/rhythm/analysis/frame_analyzer.h"
 #include "game/rhythm/analysis/onset.h"
+#include "game/rhythm/cache/file_identity.h"
 #include "game/rhythm/cache/song_fingerprint.h"
 
 namespace MX::Rhythm {
@@ -35,14 +36,20 @@ struct SongData {
     std::string name;                      // the clip's name
     int length = 0;                        // totalFrames
     SongFingerprint fingerprint;           // of the clip's samples
+    FileIdentity file;                     // of the file it was decoded from, when it was
 
     // Whether this record is the analysis of that song: its name, length and fingerprint all agree.
     bool Describes(const std::string& clipName, int frames, const SongFingerprint& song) const {
         return name == clipName && length == frames && fingerprint == song;
     }
+    // Whether this record is the analysis of the song in that file, known before the file is decoded.
+    bool DescribesFile(const std::string& clipName, const FileIdentity& identity) const {
+        return identity.Known() && name == clipName && file == identity;
+    }
 
     // The record of a finished analysis of a song of `length` frames.
-    static SongData Capture(const FrameAnalyzer& analyzer, std::string name, int length, SongFingerprint fingerprint);
+    static SongData Capture(const FrameAnalyzer& analyzer, std::string name, int length, SongFingerprint fingerprint,
+                            FileIdentity file = {});
     // Gives the stored values back: each band of the same name, the tracker's beats and the detector's
     // changes. The analyzer must be prepared for `length` frames.
     void Restore(FrameAnalyzer& analyzer) const;

@@ -200,6 +200,9 @@ std::string EncodeSongData(const SongData& data) {
     out.I32(data.fingerprint.channels);
     out.U64(static_cast<std::uint64_t>(data.fingerprint.frames));
     out.U64(data.fingerprint.samples);
+    out.U64(data.file.bytes);
+    out.U64(static_cast<std::uint64_t>(data.file.modified));
+    out.U64(data.file.hash);
     out.Checksum();
     return out.Take();
 }
@@ -235,6 +238,9 @@ std::optional<SongData> DecodeSongData(std::span<const std::uint8_t> bytes) {
     data.fingerprint.channels = in.I32();
     data.fingerprint.frames = static_cast<std::int64_t>(in.U64());
     data.fingerprint.samples = in.U64();
+    data.file.bytes = in.U64();
+    data.file.modified = static_cast<std::int64_t>(in.U64());
+    data.file.hash = in.U64();
     if (!in.AtEnd() || !Consistent(data)) return std::nullopt;
     return data;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The cache file's bytes: "RTHM", a version, then the record's members in order (the bands with their
 // name, four value lists and onsets; the beats; the changes; the song's name; its length; the fingerprint:
-// sample rate, channels, sample frames, sample hash), every number little-endian, counts before their
+// sample rate, channels, sample frames, sample hash; the file: its size, modification time and hash), every number little-endian, counts before their
 // lists, and last the FNV-1a hash of every byte before it as the record's checksum.
 //
 // Reading trusts nothing: a checksum that does not match (a flipped bit), a foreign or older file, one cut short or with bytes after the record, a count
@@ -17,7 +17,8 @@
 
 namespace MX::Rhythm {
 
-inline constexpr std::uint32_t kSongDataVersion = 2;  // 1 had no fingerprint and no checksum
+// 1 had no fingerprint and no checksum, 2 no file identity.
+inline constexpr std::uint32_t kSongDataVersion = 3;
 
 std::string EncodeSongData(const SongData& data);
 // The record, or nothing when the bytes are not a whole, consistent record of this version.

@@ -4,7 +4,8 @@
 // all at once on a worker thread before it may play (preCalculate) or, after a first stretch on the
 // worker, a lead of frames ahead of playback. While it plays, a frame clock follows the audio source
 // (on the same scene object), raises the end of the song and dispatches rhythm events to the providers.
-// Finished pre-calculated analyses can be kept in the analysis cache and reused.
+// Finished pre-calculated analyses can be kept in the analysis cache and reused. A song given as a file
+// decodes on the worker: with its analysis when it has none stored, or while it already plays.
 //
 // Main thread only. While the worker runs (songLoaded false after NewSong) the band data, beats and
 // changes are being written: the queries below then answer as for an empty song, and the views (low(),
@@ -13,7 +14,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,8 +26,11 @@
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "game/rhythm/analysis/frame_analyzer.h"
+#include "game/rhythm/cache/file_identity.h"
+#include "game/rhythm/cache/song_data.h"
 #include "game/rhythm/cache/song_fingerprint.h"
 #include "game/rhythm/component/background_analysis.h"
+#include "game/rhythm/component/song_decode.h"
 #include "game/rhythm/events/rhythm_event_provider.h"
 
 namespace MX::Rhythm {
@@ -43,9 +49,22 @@ public:
     // Raised at the end of the song; without a listener "OnEndOfSong" goes to the object instead.
     engine::Signal<> SongEnded;
 
-    // Loads clip once the running analysis (if any) has stopped; a song still analysing stops after its
+    // Loads clip (not a streamed one) once the running analysis (if any) has stopped; a song still analysing stops after its
     // current frame and never becomes loaded. Two calls in one frame load only the second clip.
     void NewSong(std::shared_ptr<const engine::AudioClip> clip);
+    // Loads the song in file the same way, decoding it on the worker. With preCalculate the song plays
+    // streamed (its clip holds a few seconds at a time, decoded on a worker while it plays) and, with
+    // storeAnalyses, a stored analysis of this very file (its size, time and bytes, looked at before it
+    // decodes) is taken back at once; otherwise the song is analysed as it decodes, holding none of its
+    // samples. Without preCalculate the song is decoded whole, as a clip. A file that cannot be decoded
+    // never loads and gives loadError. The clip, and so its stored analysis, is called name (the file's
+    // stem when empty: a library song's file is named after its title's hash, its clip after the title).
+    void NewSongFromFile(const std::filesystem::path& file, std::string name = {});
+    // Why the last song asked for could not be loaded; empty while it loads and once it has.
+    const std::string& loadError() const { return loadError_; }
+    // The song loaded (or being analysed), or nothing.
+    const std::shared_ptr<const engine::AudioClip>& clip() const { return clip_; }
+
     // Only while songLoaded: the clock takes the source's position and playback starts.
     void Play();
     // Only while songLoaded: the clock returns to 0 and playback stops.
@@ -126,8 +145,15 @@ protected:
 
 private:
     engine::Routine WaitThenLoad(std::shared_ptr<const engine::AudioClip> clip);
+    engine::Routine WaitThenLoadFile(std::filesystem::path file, std::string name);
     void LoadNewSong(std::shared_ptr<const engine::AudioClip> clip);
+    void LoadNewSongFile(const std::filesystem::path& file, const std::string& name);
+    // Takes the clip for playback and prepares the clock; initAnalyzer prepares an empty analysis too.
+    void SetUpClip(std::shared_ptr<const engine::AudioClip> clip, bool initAnalyzer);
+    std::optional<SongData> StoredAnalysis(const std::string& name) const;
     bool ReuseStoredAnalysis();
+    bool PlayWhileDecoding(const std::string& name, std::unique_ptr<engine::AudioStream>& stream, const SongData& stored);
+    engine::Routine AwaitDecode(std::filesystem::path file, std::string name);
     engine::Routine AsyncAnalyze(int frames);
     void Analyze();
     void EndOfAnalysis();
@@ -135,6 +161,7 @@ private:
     void MarkLoaded();
     void EndOfSong();
     void StopWorker();
+    void StopDecode();
     void InitProvider(RhythmEventProvider& provider) const;
     engine::AudioSource* Source();
     // The analyzer when no worker writes it, else nothing.
@@ -165,13 +192,16 @@ private:
     engine::RoutineHandle queueRoutine;
     float clipSamplesPerFrame_ = frameSpacing;  // the clip's sample frames in one analysis frame
     std::shared_ptr<const AnalysisInput> input_;
-    SongFingerprint fingerprint_;  // of the clip, when analyses are stored  // the song at the analysis rate, once the worker handed it over
+    SongFingerprint fingerprint_;  // of the clip, when analyses are stored
+    FileIdentity file_;            // of the song's file, when it came from one
+    std::string loadError_;
     int lastDataFrame_ = 0;
     std::int64_t totalSamples_ = 0;
     bool wasPlaying_ = false;  // the source played at the last tick
     std::shared_ptr<const engine::AudioClip> clip_;
     engine::Ref<engine::AudioSource> audioSource_;
     engine::Connection providerEnabled_;
+    std::unique_ptr<SongDecode> decode_;          // a song file's playback
     std::unique_ptr<BackgroundAnalysis> worker_;  // last: joined before the analyzer goes
 };
 

@@ -1,4 +1,5 @@
-// zarvo-analyze FILE [--json]: decodes a song and prints its offline analysis; timings go to stderr.
+// zarvo-analyze FILE [--json]: decodes a song through its offline analysis and prints the analysis; timings go
+// to stderr.
 
 #include <atomic>
 #include <chrono>
@@ -11,8 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/audio/audio_file.h"
-#include "game/rhythm/analysis/song_analysis.h"
+#include "engine/audio/audio_stream.h"
+#include "engine/audio/decoder_notes.h"
+#include "game/rhythm/analysis/song_stream.h"
 #include "game/rhythm/tool/analysis_report.h"
 
 namespace {
@@ -35,35 +37,51 @@ int Fail(const std::string& message) {
 
 int Run(const std::string& path, bool json) {
     using namespace MX::Rhythm;
-    using engine::DecodeAudioFile;
-    using engine::DecodedAudio;
-    const auto decodeStart = Clock::now();
     std::string error;
-    std::optional<DecodedAudio> audio = DecodeAudioFile(path, error);
-    if (!audio) return Fail("cannot decode " + path + ": " + error);
-    if (audio->frames == 0) return Fail(path + " holds no audio samples (empty, truncated or damaged)");
-    const double decodeMs = Milliseconds(decodeStart);
+    auto analyzer = std::make_unique<FrameAnalyzer>();
+    double decodeMs = 0;
+    double analysisMs = 0;
+    std::unique_ptr<engine::AudioStream> audio;
+    {
+        // The song streams through the analysis a block at a time: it is never held whole.
+        const engine::DecoderNotesMuted muted;
+        auto since = Clock::now();
+        audio = engine::AudioStream::Open(path, error);
+        if (!audio) return Fail("cannot decode " + path + ": " + error);
+        SongStream stream(*analyzer, audio->channels(), audio->sampleRate(), audio->reportedFrames());
+        for (;;) {
+            const std::span<const float> block = audio->Next();
+            decodeMs += Milliseconds(since);
+            since = Clock::now();
+            if (block.empty()) break;
+            stream.Push(block);
+            analysisMs += Milliseconds(since);
+            since = Clock::now();
+        }
+        if (!audio->refusal().empty()) return Fail("cannot decode " + path + ": " + audio->refusal());
+        if (audio->frames() == 0) return Fail(path + " holds no audio samples (empty, truncated or damaged)");
+        stream.Finish();
+        analysisMs += Milliseconds(since);
+    }
     if (audio->Truncated()) {
         // A damaged stream may claim the largest length there is; that is no length at all.
-        const bool claimed = audio->reportedFrames < INT64_MAX;
-        std::cerr << "zarvo-analyze: " << path << " ends early: decoded " << audio->frames << " sample frames of "
-                  << (claimed ? std::to_string(audio->reportedFrames) : std::string("an unreadable length"))
-                  << (audio->readError.empty() ? "" : " (" + audio->readError + ")")
+        const bool claimed = audio->reportedFrames() < INT64_MAX;
+        std::cerr << "zarvo-analyze: " << path << " ends early: decoded " << audio->frames() << " sample frames of "
+                  << (claimed ? std::to_string(audio->reportedFrames()) : std::string("an unreadable length"))
+                  << (audio->readError().empty() ? "" : " (" + audio->readError() + ")")
                   << "; analysing what was decoded\n";
     }
-
-    const auto analysisStart = Clock::now();
-    auto analyzer = std::make_unique<FrameAnalyzer>();
-    const std::atomic<bool> never{false};
-    AnalyzeSong(*analyzer, audio->samples.samples(), audio->channels, audio->sampleRate, never);
-    const double analysisMs = Milliseconds(analysisStart);
+    if (audio->silencedSamples() > 0) {
+        std::cerr << "zarvo-analyze: " << path << " holds " << audio->silencedSamples()
+                  << " samples that are no numbers; analysing them as silence\n";
+    }
 
     if (json) {
         PrintJson(std::cout, *analyzer);
     } else {
         PrintText(std::cout, *analyzer);
     }
-    const double seconds = static_cast<double>(audio->frames) / audio->sampleRate;
+    const double seconds = static_cast<double>(audio->frames()) / audio->sampleRate();
     std::fprintf(stderr, "decode: %.1f ms, analysis: %.1f ms, for %.1f s of audio (%.0fx real time)\n", decodeMs,
                  analysisMs, seconds, seconds * 1000 / (decodeMs + analysisMs));
     return 0;

@@ -103,6 +103,12 @@ void MusicModeView::OnLibraryClip(const AudioClipPtr& clip) {
         HidePreloader();  // a cancel, or a failed import (already logged)
         return;
     }
+    // The exported song then opens as a saved one: from its file, streamed, with its analysis stored
+    // beside the file's identity, so that opening it again from the list finds that analysis.
+    if (const TrackPtr saved = MusicModeData->SavedTracks().FindById(MD5Hash(clip->Name()))) {
+        StartLoading(saved->FilePath, saved);
+        return;
+    }
     currentMusicClip = clip;
     MusicModeData->SetCurrentAudioClip(clip);
     loading = StartRoutine(Analyse());
@@ -134,15 +140,21 @@ engine::Routine MusicModeView::LoadPath(std::string path, TrackPtr saved) {
         Fail(path, "PopUp/SongNotAFile", error.message());
         co_return;
     }
-    co_await engine::NextFrame{};  // the preloader is drawn before the decoding holds the frame
-    // A saved track keeps its own title (a library song's file is named after its title's hash).
-    const std::string title = saved && !saved->Title.empty() ? saved->Title : fs::path(path).stem().string();
-    std::string why;
-    AudioClipPtr clip = engine::AudioClip::Load(path, title, why);
-    if (!clip) {
-        Fail(path, "PopUp/SongUnreadable", why);
+    co_await engine::NextFrame{};  // the preloader is drawn first
+    if (!velunor) {
+        Fail(path, "PopUp/SongNotAnalysed");
         co_return;
     }
+    // The song decodes (and, the first time, is analysed) on the component's worker while the pop-up shows.
+    speedRule.Reset();
+    // A saved track keeps its own title (a library song's file is named after its title's hash).
+    velunor->NewSongFromFile(path, saved ? saved->Title : std::string());
+    co_await engine::WaitUntil([this] { return !velunor || velunor->songLoaded() || !velunor->loadError().empty(); });
+    if (!velunor || !velunor->songLoaded()) {
+        Fail(path, "PopUp/SongUnreadable", velunor ? velunor->loadError() : std::string());
+        co_return;
+    }
+    AudioClipPtr clip = velunor->clip();
     if (clip->Samples() == 0) {
         Fail(path, "PopUp/SongSilent");
         co_return;
@@ -157,7 +169,8 @@ engine::Routine MusicModeView::LoadPath(std::string path, TrackPtr saved) {
     }
     currentMusicClip = clip;
     MusicModeData->SetCurrentAudioClip(clip);
-    co_await Analyse();
+    HidePreloader();
+    UICommand->ShowMenu(gameSettings->GameMenu, false);
 }
 
 engine::Routine MusicModeView::Analyse() {

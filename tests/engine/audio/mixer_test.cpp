@@ -125,5 +125,25 @@ TEST_F(MixerTest, EmptyClipEndsAtOnce) {
     EXPECT_TRUE(voice->ReachedEnd());
 }
 
+TEST_F(MixerTest, AStreamedClipPlaysWhatItsWindowHoldsAndTellsWhereItPlays) {
+    const auto clip = AudioClip::CreateStreamed("song", 1, 8, 10);
+    StreamWindow& window = *clip->Window();
+    window.Append(std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f});
+    {
+        const auto lock = mixer.Lock();
+        voice->SetClip(clip);
+        voice->Play();
+    }
+    // The frames not decoded yet play as silence; playback goes on to the clip's length.
+    const std::vector<float> out = Mix(6);
+    const std::vector<float> expected = {0.1f, 0.2f, 0.3f, 0.4f, 0.0f, 0.0f};
+    for (std::size_t i = 0; i < out.size(); ++i) EXPECT_NEAR(out[i], expected[i], 1e-6) << i;
+    EXPECT_EQ(window.ReadPosition(), 5);
+    window.Append(std::vector<float>{0.5f, 0.6f, 0.7f});
+    EXPECT_NEAR(Mix(1)[0], 0.7f, 1e-6);
+    const auto lock = mixer.Lock();
+    EXPECT_TRUE(voice->IsPlaying());
+}
+
 }  // namespace
 }  // namespace engine

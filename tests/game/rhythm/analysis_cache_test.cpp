@@ -33,6 +33,7 @@ SongData SmallRecord() {
     data.changes = {{1, -2.5f}};
     data.name = "song";
     data.fingerprint = SongFingerprint{44100, 2, 4410, 0x0123456789abcdefull};
+    data.file = FileIdentity{12345, 1'700'000'000'123'456'789, 0xfedcba9876543210ull};
     return data;
 }
 
@@ -44,7 +45,7 @@ void Reseal(std::vector<std::uint8_t>& bytes) {
     for (int i = 0; i < 8; ++i) bytes[bytes.size() - 8 + i] = static_cast<std::uint8_t>(hash >> (8 * i));
 }
 
-constexpr std::size_t kLengthFromEnd = 4 + 24 + 8;  // the length, the fingerprint, the checksum
+constexpr std::size_t kLengthFromEnd = 4 + 24 + 24 + 8;  // the length, the fingerprint, the file, the checksum
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
@@ -78,6 +79,7 @@ TEST(SongDataFormat, RoundTripKeepsEveryMember) {
     EXPECT_EQ(back->name, "song");
     EXPECT_EQ(back->length, 3);
     EXPECT_EQ(back->fingerprint, data.fingerprint);
+    EXPECT_EQ(back->file, data.file);
     EXPECT_EQ(EncodeSongData(*back), EncodeSongData(data));
 }
 
@@ -92,6 +94,7 @@ TEST(SongDataFormat, DamagedForeignOrInconsistentBytesAreNoRecord) {
         {"empty", [](auto& b) { b.clear(); }},
         {"foreign magic", [](auto& b) { b[0] = 'X'; }},
         {"other version", [](auto& b) { PutU32(b, 4, kSongDataVersion + 1); }},
+        {"the version without the file", [](auto& b) { PutU32(b, 4, kSongDataVersion - 1); }},
         {"cut short", [](auto& b) { b.resize(b.size() - 1); }},
         {"cut in half", [](auto& b) { b.resize(b.size() / 2); }},
         {"bytes after the record", [](auto& b) { b.push_back(0); }},
@@ -130,6 +133,24 @@ TEST(AnalysisCache, FilesStayDirectlyInsideTheFolder) {
         EXPECT_EQ(path.extension(), ".rthm");
     }
     EXPECT_EQ(CachePath(folder, "a/b").filename(), "a_b.rthm");
+}
+
+TEST(AnalysisCache, LongNamesAreCutWithinTheFileSystemsLimitAndKeptApart) {
+    const fs::path folder = "/data/zarvo";
+    const std::string longest(239, 'x');  // with ".rthm" and a write's ".tmp-XXXXXX", 255 bytes
+    EXPECT_EQ(CachePath(folder, longest).filename(), longest + ".rthm");
+    std::string accented;
+    while (accented.size() < 250) accented += "\u00e9";
+    for (const std::string& name : {std::string(240, 'x'), std::string(250, 'x') + "a", std::string(250, 'x') + "b",
+                                    std::string(4000, 'x'), accented}) {
+        const std::string file = CachePath(folder, name).filename().string();
+        EXPECT_LE(file.size() + 11, 255u) << name.size();
+        EXPECT_EQ(file.substr(0, 100), name.substr(0, 100));
+    }
+    EXPECT_NE(CachePath(folder, std::string(250, 'x') + "a"), CachePath(folder, std::string(250, 'x') + "b"));
+    // No character is split.
+    const std::string cut = CachePath(folder, accented).filename().string();
+    EXPECT_EQ(cut.substr(0, cut.find('~')).size() % 2, 0u);
 }
 
 // Velunor with the cache on: pre-calculated analyses stored and reused.
@@ -217,11 +238,16 @@ TEST_F(VelunorCache, AFailedWriteIsReportedAndTheSongLoadsAllTheSame) {
     fs::remove(dataDir);
 }
 
-TEST_F(VelunorCache, AClipNamedWithASeparatorStaysInTheDataFolder) {
+TEST_F(VelunorCache, AClipNamedWithASeparatorOrALongNameStaysInTheDataFolderAndIsReused) {
     EXPECT_FALSE(LoadReused(Fixtures::ClickClip("a/b", 400)));
     EXPECT_TRUE(fs::exists(dataDir / "a_b.rthm"));
     EXPECT_FALSE(fs::exists(dataDir / "a"));
     EXPECT_TRUE(LoadReused(Fixtures::ClickClip("a/b", 400)));
+    engine::ScopedLogCapture log;
+    const std::string longName(250, 'n');
+    EXPECT_FALSE(LoadReused(Fixtures::ClickClip(longName, 400)));
+    EXPECT_FALSE(log->Contains("could not be stored", engine::LogLevel::Warning));
+    EXPECT_TRUE(LoadReused(Fixtures::ClickClip(longName, 400)));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -119,10 +121,10 @@ TEST_F(AnalyzeTool, TruncatedFilesAreAnalysedAsFarAsTheyDecode) {
     struct Case {
         const char* name;
         engine::AudioFileFormat format;
-        bool warned;  // the file's own length gives the truncation away
+        bool warned;
     };
-    // A cut WAV reports the length that is there; a cut OGG claims a length it cannot have.
-    for (const Case& c : {Case{"cut.wav", engine::AudioFileFormat::WavPcm16, false},
+    // A cut WAV's header and a cut OGG claim lengths they cannot have.
+    for (const Case& c : {Case{"cut.wav", engine::AudioFileFormat::WavPcm16, true},
                           Case{"cut.ogg", engine::AudioFileFormat::OggVorbis, true}}) {
         const fs::path file = WriteClickTrack(c.name, c.format, 20);
         fs::resize_file(file, fs::file_size(file) / 2);
@@ -135,6 +137,39 @@ TEST_F(AnalyzeTool, TruncatedFilesAreAnalysedAsFarAsTheyDecode) {
         ASSERT_EQ(lines.size(), c.warned ? 2u : 1u) << c.name << ": " << run.err;  // the warning, the timings
         if (c.warned) {
             EXPECT_NE(lines[0].find("ends early"), std::string::npos) << lines[0];
+        }
+    }
+}
+
+TEST_F(AnalyzeTool, SamplesThatAreNoNumbersOrPassFullScaleLeaveTheRestAsItWas) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        std::function<void(std::size_t, float&)> spoil;  // sample index, sample
+        bool noted;                                      // the tool says that samples were silenced
+    };
+    const std::vector<Case> cases = {
+        {"clean.wav", [](std::size_t, float&) {}, false},
+        {"nan.wav", [=](std::size_t i, float& x) { if (i % 1000 == 999) x = kNaN; }, true},
+        {"inf.wav", [=](std::size_t i, float& x) { if (i % 1000 == 999) x = i % 2000 == 999 ? kInf : -kInf; }, true},
+        {"loud.wav", [](std::size_t, float& x) { x *= 3e38f; }, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<float> samples = Fixtures::ClickTrack(60 * 44100, 2, 22050, 4000);
+        for (std::size_t i = 0; i < samples.size(); ++i) c.spoil(i, samples[i]);
+        const fs::path file = dir / c.name;
+        std::string error;
+        ASSERT_TRUE(engine::WriteAudioFile(file.string(), samples, 2, 44100, engine::AudioFileFormat::WavFloat, error));
+        const ToolRun run = Analyze(file, "--json");
+        ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.err;
+        const auto result = nlohmann::json::parse(run.out);
+        EXPECT_EQ(result["bpm"], 120.0) << c.name;
+        EXPECT_EQ(result["beats"].size(), 118u) << c.name;
+        const std::vector<std::string> lines = Lines(run.err);
+        ASSERT_EQ(lines.size(), c.noted ? 2u : 1u) << c.name << ": " << run.err;
+        if (c.noted) {
+            EXPECT_NE(lines[0].find("no numbers"), std::string::npos) << lines[0];
         }
     }
 }

@@ -184,7 +184,7 @@ TEST_F(MusicModeViewTest, ClearingTheDataCancelsASongStillBeingAnalysed) {
     OpenSaved(WriteSong("long.wav", 20.0f));
     Frame();
     Frame();
-    ASSERT_TRUE(musicMode->clip);
+    ASSERT_FALSE(ui->currentMenu == keys->GameMenu);  // decoding and being analysed
     view->ClearMusicModeData();
     EXPECT_FALSE(musicMode->clip);
     EXPECT_EQ(ui->popUps.back(), "Hide Preloader");
