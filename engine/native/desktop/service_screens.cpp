@@ -83,7 +83,8 @@ ServicesListScreen& ServicesListScreen::Open(ServiceScreen screen, const Service
         const float y = -240.0f - 92.0f * static_cast<float>(i);
         const Color tint = i % 2 == 0 ? Color{1.0f, 1.0f, 1.0f, 0.05f} : Color{1.0f, 1.0f, 1.0f, 0.0f};
         Transform& row = AddPanel(panel, "Row", "", tint, Vector2{0.5f, 1.0f}, {0.0f, y}, {820.0f, 84.0f}).GetTransform();
-        Label& name = AddText(row, "Name", TitleOf(rows[i].first), 42, kText, kCentre, {-150.0f, 0.0f}, {500.0f, 80.0f});
+        Label& name =
+            AddText(row, "Name", TitleOf(rows[i].first), 42, kText, kCentre, {-150.0f, 0.0f}, {500.0f, 80.0f});
         name.alignment = TextAnchor::MiddleLeft;
         Label& value = AddText(row, "Value", "", 42, rows[i].second >= 100.0 || scores ? kGold : kMuted, kCentre,
                                {260.0f, 0.0f}, {280.0f, 80.0f});

@@ -49,8 +49,8 @@ public:
     engine::Ref<engine::SceneObject> upButton;     // selected when the folder shows no entries
     engine::Ref<engine::SceneObject> folderPanel;  // may be filePanel too: folders are then put first
     engine::Ref<engine::SceneObject> filePanel;
-    engine::Ref<engine::SceneObject> receiver;  // told of the choice when no one listens
-    engine::Ref<engine::SceneObject> nothing;   // selected when nothing else is
+    engine::Ref<engine::SceneObject> receiver;   // told of the choice when no one listens
+    engine::Ref<engine::SceneObject> nothing;    // selected when nothing else is
     engine::Ref<engine::ScrollView> scrollRect;  // the list the entries scroll in (optional)
     // Drawn on the selected entry or up button, sized to it, its first child (optional).
     engine::Ref<engine::SceneObject> selectionHighlight;

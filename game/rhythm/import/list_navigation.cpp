@@ -143,7 +143,8 @@ void ListNavigation::ShowSelection(engine::SceneObject* highlight, engine::Scene
 
 void ListNavigation::PutAwayHighlight(engine::SceneObject* highlight, engine::SceneObject& home) {
     if (!highlight) return;
-    if (highlight->GetTransform().Parent() != &home.GetTransform()) highlight->GetTransform().SetParent(&home.GetTransform(), false);
+    if (highlight->GetTransform().Parent() != &home.GetTransform())
+        highlight->GetTransform().SetParent(&home.GetTransform(), false);
     if (highlight->ActiveSelf()) highlight->SetActive(false);
 }
 

@@ -108,7 +108,8 @@ void GameOverMenuView::OnUpdate() { SettleEndlessResult(); }
 void GameOverMenuView::SettleEndlessResult() {
     if (!endlessResultToSettle_) return;
     endlessResultToSettle_ = false;
-    if (gameData->CurrentGameModeType() == GameModeTypes::MusicMode) gameData->SetCurrentGameModeType(GameModeTypes::Endless);
+    if (gameData->CurrentGameModeType() != GameModeTypes::MusicMode) return;
+    gameData->SetCurrentGameModeType(GameModeTypes::Endless);
 }
 
 void GameOverMenuView::OnMenuCloseOver(const QV::Modules::UI::QVMenu& menu) {

@@ -46,7 +46,8 @@ TEST(NativeServices, TheDesktopCancelsAMusicLibraryPickOnTheNextFrame) {
     int cancels = 0;
     bool exported = false;
     const Connection cancelled = library.OnPickCancelled().Connect([&] { ++cancels; });
-    const Connection chosen = library.OnSongExported().Connect([&](const std::string&, const std::string&) { exported = true; });
+    const Connection chosen =
+        library.OnSongExported().Connect([&](const std::string&, const std::string&) { exported = true; });
     library.OpenPicker();
     EXPECT_EQ(cancels, 0) << "an answer comes as a native callback";
     world.Step(1.0f / 60.0f);

@@ -9,8 +9,8 @@
 #include "QV.Modules.UI/Controller/ui_interfaces.h"
 #include "engine/localization/localization.h"
 #include "engine/render/camera.h"
-#include "game/scripts/Player/player_view.h"
 #include "game/scripts/Data/game_settings_data.h"
+#include "game/scripts/Player/player_view.h"
 #include "tests/game/scene/main_scene_screens.h"
 
 namespace MX::Scene {
@@ -155,7 +155,8 @@ TEST_F(ButtonClicks, TheReviveOffersCloseActsOnceThoughPlayComesUpUnderThePointe
         Step(60);
         EXPECT_EQ(starts, 0) << "the click also started a run";
         EXPECT_FALSE(data->GameIsRunning());
-        EXPECT_LT(engine::Vector2::Distance(ButtonAt("Menu/Play"), at), 100.0f) << "Play no longer lies under the close button";
+        EXPECT_LT(engine::Vector2::Distance(ButtonAt("Menu/Play"), at), 100.0f)
+            << "Play no longer lies under the close button";
     }
 }
 

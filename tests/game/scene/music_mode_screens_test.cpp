@@ -154,7 +154,8 @@ struct KeyedBrowser {
 // Without a pointer, on the keys fixture: the arrow keys move the highlight through the entries with
 // the list following, Enter opens a folder and then picks a song in it. Returns the picture taken
 // with the list followed down to the 12th entry.
-fs::path MusicModeScreens::WalkWithTheKeys(const KeyedBrowser& browser, const fs::path& fixture, const std::string& shotName) {
+fs::path MusicModeScreens::WalkWithTheKeys(const KeyedBrowser& browser, const fs::path& fixture,
+                                           const std::string& shotName) {
     auto& events = world->Service<engine::EventSystem>();
     auto press = [&](engine::KeyCode key, int times = 1) {
         for (int i = 0; i < times; ++i) {
@@ -201,14 +202,14 @@ fs::path MusicModeScreens::WalkWithTheKeys(const KeyedBrowser& browser, const fs
 TEST_F(MusicModeScreens, TheKeysMoveThroughTheFileBrowserAndPickASong) {
     const fs::path fixture = KeysFixture("zarvo-browser-keys-fixture");
     std::vector<std::string> chosen;
-    const engine::Connection choice =
-        Scripts::UI::FileBrowserView::OnFileSelected().Connect([&](const std::string& path) { chosen.push_back(path); });
+    const engine::Connection choice = Scripts::UI::FileBrowserView::OnFileSelected().Connect(
+        [&](const std::string& path) { chosen.push_back(path); });
     Scripts::UI::FileBrowserView& browser = OpenFileBrowser();
     world->FindObjectsOfType<Scripts::MusicMode::MusicModeView>().front()->LoadNewTrack();
     Frames(40);
-    const fs::path shot = WalkWithTheKeys({*browser.scrollRect, *browser.selectionHighlight,
-                                           [&browser] { return browser.Browser().currentDirectory(); }},
-                                          fixture, "file_browser_keys.png");
+    const fs::path shot = WalkWithTheKeys(
+        {*browser.scrollRect, *browser.selectionHighlight, [&browser] { return browser.Browser().currentDirectory(); }},
+        fixture, "file_browser_keys.png");
     // The music-mode view takes the choice and closes the browser, which then sends the empty one.
     ASSERT_FALSE(chosen.empty());
     EXPECT_EQ(chosen.front(), (fixture / "Albums" / "deep.ogg").string());
@@ -220,10 +221,12 @@ TEST_F(MusicModeScreens, TheKeysMoveThroughTheReusableBrowserAndPickASong) {
     Rhythm::Browser* browser = Rhythm::Browser::Create();
     ASSERT_TRUE(browser && browser->scrollRect && browser->selectionHighlight);
     std::vector<std::string> chosen;
-    const engine::Connection choice = browser->FileSelected.Connect([&](const std::string& path) { chosen.push_back(path); });
+    const engine::Connection choice =
+        browser->FileSelected.Connect([&](const std::string& path) { chosen.push_back(path); });
     Frames(40);
-    WalkWithTheKeys({*browser->scrollRect, *browser->selectionHighlight, [browser] { return browser->Core().currentDirectory(); }},
-                    fixture, "reusable_browser_keys.png");
+    WalkWithTheKeys(
+        {*browser->scrollRect, *browser->selectionHighlight, [browser] { return browser->Core().currentDirectory(); }},
+        fixture, "reusable_browser_keys.png");
     EXPECT_EQ(chosen, (std::vector<std::string>{(fixture / "Albums" / "deep.ogg").string()}));
 }
 
