@@ -152,6 +152,10 @@ BrowserFrame AddBrowserFrame(engine::Transform& parent, engine::SceneObject* tar
     return {panel, list, highlight.GetSceneObject(), nothing, folder, up};
 }
 
+engine::ScrollView* ScrollViewOf(const BrowserFrame& frame) {
+    return frame.list.GetTransform().Parent()->Owner().GetComponent<engine::ScrollView>();
+}
+
 FileBrowserView& BuildFileBrowser(engine::Transform& parent) {
     BrowserFrame frame = AddBrowserFrame(parent, nullptr, FileBrowserView::kFullTypeName);
     engine::SceneObject& panel = frame.panel.GetSceneObject();
@@ -160,7 +164,7 @@ FileBrowserView& BuildFileBrowser(engine::Transform& parent) {
     view->folderItemPrefab = engine::ObjectTemplate{kFolderItem};
     view->folderPanel = &frame.list;
     view->filePanel = &frame.list;
-    view->scrollRect = frame.list.GetTransform().Parent()->Owner().GetComponent<engine::ScrollView>();
+    view->scrollRect = ScrollViewOf(frame);
     view->selectionHighlight = &frame.selection;
     view->currentPathLabel = &frame.folder.GetSceneObject();
     view->upButton = &frame.up.GetSceneObject();
@@ -185,6 +189,9 @@ void BuildBrowserTemplate(engine::SceneObject& root) {
     browser->folderPanel = &frame.list;
     browser->filePanel = &frame.list;
     browser->upButton = &frame.up.GetSceneObject();
+    browser->nothing = &frame.nothing;
+    browser->scrollRect = ScrollViewOf(frame);
+    browser->selectionHighlight = &frame.selection;
 }
 
 // The phone's music library, played on this system by the file browser as its picker: it opens over

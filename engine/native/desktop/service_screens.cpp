@@ -25,10 +25,21 @@ void DestroyOthers(const T* keep) {
     }
 }
 
-std::string ValueText(ServiceScreen screen, double value) {
-    if (screen == ServiceScreen::Leaderboards) return std::to_string(static_cast<long long>(value));
-    if (value >= 100.0) return "Unlocked";
-    return std::to_string(static_cast<int>(std::floor(value))) + "%";
+// A best score is kept in tenths of a second, and shown with its one decimal as the game shows it.
+std::string TenthsText(long long tenths) {
+    const long long size = tenths < 0 ? -tenths : tenths;
+    return (tenths < 0 ? "-" : "") + std::to_string(size / 10) + "." + std::to_string(size % 10);
+}
+
+// An achievement reads "Unlocked" (in the player's language) once whole, else its percent.
+void ShowValue(Label& value, ServiceScreen screen, double stored) {
+    if (screen == ServiceScreen::Leaderboards) {
+        value.SetText(TenthsText(static_cast<long long>(stored)));
+    } else if (stored >= 100.0) {
+        Localized(value, "Services/Unlocked");
+    } else {
+        value.SetText(std::to_string(static_cast<int>(std::floor(stored))) + "%");
+    }
 }
 
 }  // namespace
@@ -61,26 +72,30 @@ ServicesListScreen& ServicesListScreen::Open(ServiceScreen screen, const Service
                            .GetTransform();
     AddPanel(panel, "Accent", "", kGold, Vector2{0.5f, 1.0f}, {0.0f, -4.0f}, {900.0f, 8.0f});
     const bool scores = screen == ServiceScreen::Leaderboards;
-    AddText(panel, "Title", scores ? "Best Scores" : "Achievements", 80, kGold, Vector2{0.5f, 1.0f}, {0.0f, -110.0f},
-            {860.0f, 110.0f})
+    Localized(AddText(panel, "Title", "", 80, kGold, Vector2{0.5f, 1.0f}, {0.0f, -110.0f}, {860.0f, 110.0f}),
+              scores ? "Services/BestScores" : "Services/Achievements")
         .bold = true;
     if (rows.empty()) {
-        AddText(panel, "Empty", scores ? "No score yet: play a run!" : "Nothing unlocked yet: keep dodging!", 46, kMuted,
-                kCentre, {0.0f, 40.0f}, {820.0f, 80.0f});
+        Localized(AddText(panel, "Empty", "", 46, kMuted, kCentre, {0.0f, 40.0f}, {820.0f, 160.0f}),
+                  scores ? "Services/NoScore" : "Services/NoAchievement");
     }
     for (int i = 0; i < shown; ++i) {
         const float y = -240.0f - 92.0f * static_cast<float>(i);
         const Color tint = i % 2 == 0 ? Color{1.0f, 1.0f, 1.0f, 0.05f} : Color{1.0f, 1.0f, 1.0f, 0.0f};
         Transform& row = AddPanel(panel, "Row", "", tint, Vector2{0.5f, 1.0f}, {0.0f, y}, {820.0f, 84.0f}).GetTransform();
-        Label& name = AddText(row, "Name", TitleOf(rows[i].first), 42, kText, kCentre, {-120.0f, 0.0f}, {560.0f, 80.0f});
+        Label& name =
+            AddText(row, "Name", TitleOf(rows[i].first), 42, kText, kCentre, {-150.0f, 0.0f}, {500.0f, 80.0f});
         name.alignment = TextAnchor::MiddleLeft;
-        Label& value = AddText(row, "Value", ValueText(screen, rows[i].second), 42,
-                               rows[i].second >= 100.0 || scores ? kGold : kMuted, kCentre, {290.0f, 0.0f}, {220.0f, 80.0f});
+        Label& value = AddText(row, "Value", "", 42, rows[i].second >= 100.0 || scores ? kGold : kMuted, kCentre,
+                               {260.0f, 0.0f}, {280.0f, 80.0f});
         value.alignment = TextAnchor::MiddleRight;
+        ShowValue(value, screen, rows[i].second);
     }
     RectTransform& close = AddPanel(panel, "Close", "RoundedBox", Color{0.25f, 0.85f, 1.0f, 1.0f}, Vector2{0.5f, 0.0f},
                                     {0.0f, 120.0f}, {420.0f, 120.0f});
-    AddText(close.GetTransform(), "Label", "Back", 54, Color{0.05f, 0.06f, 0.12f, 1.0f}, kCentre, {0.0f, 0.0f}, {400.0f, 110.0f})
+    Localized(AddText(close.GetTransform(), "Label", "", 54, Color{0.05f, 0.06f, 0.12f, 1.0f}, kCentre, {0.0f, 0.0f},
+                      {400.0f, 110.0f}),
+              "Services/Back")
         .bold = true;
     close.GetSceneObject().AddComponent<ClickAction>()->onClick = [self] { self->Close(); };
     return *self;

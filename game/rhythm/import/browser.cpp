@@ -11,15 +11,17 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_events.h"
+#include "engine/ui/scroll_view.h"
 
 namespace MX::Rhythm {
 namespace {
 
-// What a click on an entry button does.
-class EntryClick final : public engine::Component, public engine::IPointerClickHandler {
+// What a click on an entry button, or Enter on the selected one, does.
+class EntryClick final : public engine::Component, public engine::IPointerClickHandler, public engine::ISubmitHandler {
 public:
     explicit EntryClick(std::function<void()> onClick) : onClick_(std::move(onClick)) {}
     void OnPointerClick(engine::PointerEventData&) override { onClick_(); }
+    void OnSubmit() override { onClick_(); }
 
 private:
     std::function<void()> onClick_;
@@ -59,6 +61,14 @@ void Browser::Start() {
     BuildContent();
 }
 
+void Browser::Update() {
+    if (!core_) return;
+    engine::SceneObject* selected = navigation_.Pick(Panels(), GetSceneObject(), nothing.Get(), scrollRect.Get());
+    ListNavigation::ShowSelection(selectionHighlight.Get(), selected, Panels(), GetSceneObject());
+}
+
+ListNavigation::Panels Browser::Panels() const { return {folderPanel.Get(), filePanel.Get(), upButton.Get()}; }
+
 void Browser::BuildContent() {
     StopAllRoutines();
     StartRoutine(MakeButtons(core_->files(), true));
@@ -86,6 +96,10 @@ engine::Routine Browser::MakeButtons(std::vector<std::string> entries, bool file
 }
 
 void Browser::ClearButtons() {
+    // The highlight and the selection must not go with the entries.
+    ListNavigation::PutAwayHighlight(selectionHighlight.Get(), GetSceneObject());
+    auto& events = engine::World::Current().Service<engine::EventSystem>();
+    if (ListNavigation::IsEntry(events.CurrentSelected(), Panels())) events.SetSelected(nothing.Get());
     folderButtons_ = 0;
     engine::World& world = engine::World::Current();
     for (engine::SceneObject* panel : {folderPanel.Get(), filePanel.Get()}) {

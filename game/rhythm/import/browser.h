@@ -7,6 +7,10 @@
 // next browser starts (at first: the drive list). Going up to "/" shows "/" as it is. The panel has
 // no back key and does not close itself.
 //
+// Without a pointer, as the game's file browser: the arrow keys or a controller's stick move the
+// selection through the entries and on to the up button, the list (scrollRect) following it, a
+// highlight marks it, and Enter (a controller's A) opens or picks it (see ListNavigation).
+//
 // Made from the template "BrowserPrefab" (Create), whose root carries the Browser.
 
 #include <memory>
@@ -19,10 +23,12 @@
 #include "engine/scene/object_templates.h"
 #include "engine/scene/routine.h"
 #include "game/rhythm/import/file_browser_core.h"
+#include "game/rhythm/import/list_navigation.h"
 
 namespace engine {
 class SceneObject;
-}
+class ScrollView;
+}  // namespace engine
 
 namespace MX::Rhythm {
 
@@ -43,16 +49,23 @@ public:
     engine::Ref<engine::SceneObject> upButton;     // selected when the folder shows no entries
     engine::Ref<engine::SceneObject> folderPanel;  // may be filePanel too: folders are then put first
     engine::Ref<engine::SceneObject> filePanel;
-    engine::Ref<engine::SceneObject> receiver;  // told of the choice when no one listens
+    engine::Ref<engine::SceneObject> receiver;   // told of the choice when no one listens
+    engine::Ref<engine::SceneObject> nothing;    // selected when nothing else is
+    engine::Ref<engine::ScrollView> scrollRect;  // the list the entries scroll in (optional)
+    // Drawn on the selected entry or up button, sized to it, its first child (optional).
+    engine::Ref<engine::SceneObject> selectionHighlight;
 
     // Goes to the parent folder (the up button); at a root, to the drive list.
     void Up();
 
     // The lists shown; only after the browser started.
     const FileBrowserCore& Core() const { return *core_; }
+    // The list followed the keys' selection in the last frame.
+    bool scrolling() const { return navigation_.Scrolling(); }
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     void BuildContent();
@@ -60,9 +73,11 @@ private:
     engine::Routine MakeButtons(std::vector<std::string> entries, bool files);
     void OpenEntry(const std::string& entry);
     void ChooseFile(const std::string& file);
+    ListNavigation::Panels Panels() const;
 
     std::unique_ptr<FileBrowserCore> core_;
     int folderButtons_ = 0;
+    ListNavigation navigation_;
 };
 
 }  // namespace MX::Rhythm

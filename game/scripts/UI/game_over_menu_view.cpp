@@ -61,6 +61,7 @@ void GameOverMenuView::OnGameOver() {
     if (currentScore) currentScore->SetText(result.currentScore);
     if (bestScore) bestScore->SetText(result.bestScore);
     resultLooksEndless_ = result.endlessLook;
+    endlessResultToSettle_ = mode == GameModeTypes::MusicMode && result.endlessLook;
     SetModeObjects(result.endlessLook);
     if (result.endlessLook && gameData->NewBestScore() && bestScore) {
         // The effect is the playfield's: it bursts where the playfield shows under the label.
@@ -97,10 +98,19 @@ void GameOverMenuView::OnMenuShow() {
     backConnection_ = inputListener->OnBack().Connect([this] {
         if (UIData->ShownMenusCount() == 1) UICommand->ShowPopUp(gameSettings->ExitPopUp, false, "", "");
     });
-    SetModeObjects(gameData->CurrentGameModeType() == GameModeTypes::Endless);
+    SetModeObjects(gameData->CurrentGameModeType() == GameModeTypes::Endless || endlessResultToSettle_);
 }
 
 void GameOverMenuView::OnMenuHide() { backConnection_.Disconnect(); }
+
+void GameOverMenuView::OnUpdate() { SettleEndlessResult(); }
+
+void GameOverMenuView::SettleEndlessResult() {
+    if (!endlessResultToSettle_) return;
+    endlessResultToSettle_ = false;
+    if (gameData->CurrentGameModeType() != GameModeTypes::MusicMode) return;
+    gameData->SetCurrentGameModeType(GameModeTypes::Endless);
+}
 
 void GameOverMenuView::OnMenuCloseOver(const QV::Modules::UI::QVMenu& menu) {
     // The music list closing back onto this menu without a song (a song shows the game menu,
@@ -135,6 +145,7 @@ CardView* GameOverMenuView::NextCard() const {
 }
 
 void GameOverMenuView::PlayButton() {
+    SettleEndlessResult();
     const bool endless = gameData->CurrentGameModeType() == GameModeTypes::Endless;
     if (endless) {
         UICommand->ShowMenu(gameSettings->GameMenu, false);
@@ -146,6 +157,7 @@ void GameOverMenuView::PlayButton() {
 }
 
 void GameOverMenuView::SwitchGameMode() {
+    SettleEndlessResult();
     const bool toMusic = gameData->CurrentGameModeType() == GameModeTypes::Endless;
     gameData->SetCurrentGameModeType(toMusic ? GameModeTypes::MusicMode : GameModeTypes::Endless);
     if (toMusic) {

@@ -68,9 +68,13 @@ protected:
     void InitializeMenu() override;
     void OnMenuShow() override;
     void OnMenuHide() override;
+    void OnUpdate() override;
 
 private:
     void OnGameOver();
+    // A music-mode game over without a track shows the endless result: the mode follows it once
+    // every listener has handled the game over in music mode (the next frame, or the first click).
+    void SettleEndlessResult();
     void OnMenuCloseOver(const QV::Modules::UI::QVMenu& menu);
     void SetModeObjects(bool isEndless);
     void ShowBestLine();
@@ -92,6 +96,7 @@ private:
 
     engine::Ref<CardView> lastCardView;
     bool resultLooksEndless_ = true;  // what the result labels show since the last game over
+    bool endlessResultToSettle_ = false;
     engine::Connection backConnection_;
     engine::Connection languageConnection_;
 };

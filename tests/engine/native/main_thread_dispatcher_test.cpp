@@ -39,5 +39,21 @@ TEST(NativeServices, TheFrameDrainsTheDispatcherBeforeComponentsUpdate) {
     EXPECT_EQ(journal, (std::vector<std::string>{"posted", "update"}));
 }
 
+// The desktop has no music library: a pick is answered, with a cancel, so nothing waits for it.
+TEST(NativeServices, TheDesktopCancelsAMusicLibraryPickOnTheNextFrame) {
+    World world;
+    IMusicLibrary& library = NativeServices::Current().MusicLibrary();
+    int cancels = 0;
+    bool exported = false;
+    const Connection cancelled = library.OnPickCancelled().Connect([&] { ++cancels; });
+    const Connection chosen =
+        library.OnSongExported().Connect([&](const std::string&, const std::string&) { exported = true; });
+    library.OpenPicker();
+    EXPECT_EQ(cancels, 0) << "an answer comes as a native callback";
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_FALSE(exported);
+}
+
 }  // namespace
 }  // namespace engine::native

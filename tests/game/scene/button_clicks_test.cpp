@@ -8,7 +8,9 @@
 #include "QV.Modules.Settings/Controller/i_settings_command.h"
 #include "QV.Modules.UI/Controller/ui_interfaces.h"
 #include "engine/localization/localization.h"
+#include "engine/render/camera.h"
 #include "game/scripts/Data/game_settings_data.h"
+#include "game/scripts/Player/player_view.h"
 #include "tests/game/scene/main_scene_screens.h"
 
 namespace MX::Scene {
@@ -125,6 +127,36 @@ TEST_F(ButtonClicks, AClickOnAGameOverButtonActsOnceWhateverTheMenusAreDoing) {
                 EXPECT_EQ(shown[c.opens.Name()], 1) << "times the click opened " << c.opens.Name();
             }
         }
+    }
+}
+
+// "No, thanks" on the revive offer lies where the game-over menu that follows it has its Play
+// button: the click that closes the offer ends the run there, and starts no new one.
+TEST_F(ButtonClicks, TheReviveOffersCloseActsOnceThoughPlayComesUpUnderThePointer) {
+    auto game = Resolve<Scripts::Game::IGameCommand>();
+    auto data = Resolve<Scripts::Game::IGameData>();
+    int starts = 0;
+    auto counting = Resolve<Scripts::Game::IGameListener>()->OnGameStart().Connect([&starts] { ++starts; });
+    for (bool inOneFrame : {true, false}) {
+        SCOPED_TRACE(inOneFrame ? "down and up in one frame" : "down and up in two frames");
+        Resolve<QV::Modules::UI::IUICommand>()->ShowMenu(Resolve<Scripts::Data::GameSettingsData>()->GameMenu, true);
+        Step(30);
+        game->GameStart();
+        Step(90);
+        game->GamePause();
+        Step(60);
+        const engine::Vector2 at = ButtonAt("Revive/Close");
+        // The run ended with the player's dot under the button.
+        const engine::Vector3 spot = engine::Camera::Main()->ScreenToWorldPoint({at.x, at.y, 0.0f});
+        world->FindObjectOfType<Scripts::Player::PlayerView>()->GetTransform().SetPosition({spot.x, spot.y, 0.0f});
+        Step(1);
+        starts = 0;
+        Click(at, inOneFrame, {});
+        Step(60);
+        EXPECT_EQ(starts, 0) << "the click also started a run";
+        EXPECT_FALSE(data->GameIsRunning());
+        EXPECT_LT(engine::Vector2::Distance(ButtonAt("Menu/Play"), at), 100.0f)
+            << "Play no longer lies under the close button";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -43,6 +44,8 @@ using Scripts::MusicMode::IMusicModeCommand;
 using Scripts::MusicMode::TrackContainer;
 
 // The Main scene drawn headless with the music-mode menu open over it.
+struct KeyedBrowser;
+
 struct MusicModeScreens : ::testing::Test {
     engine::ScopedLogCapture log;
     TempFolder data;
@@ -93,6 +96,7 @@ struct MusicModeScreens : ::testing::Test {
         EXPECT_NE(browser, nullptr);
         return *browser;
     }
+    fs::path WalkWithTheKeys(const KeyedBrowser& browser, const fs::path& fixture, const std::string& shotName);
     fs::path Shoot(const std::string& name) {
         display->Clear(engine::Color{0, 0, 0, 1});
         world->Step(1.0f / 60.0f);
@@ -129,21 +133,29 @@ TEST_F(MusicModeScreens, TheFileBrowserOnAFixtureFolder) {
     zarvo::e2e::ExpectMatchesGolden(shot, "file_browser.png");
 }
 
-// Without a pointer: the arrow keys move the highlight through the entries with the list following,
-// Enter opens a folder and then picks a song in it.
-TEST_F(MusicModeScreens, TheKeysMoveThroughTheFileBrowserAndPickASong) {
-    const fs::path fixture = "/tmp/zarvo-browser-keys-fixture";
+// A folder of 30 songs and a sub-folder with one more, for walking a browser with the keys.
+fs::path KeysFixture(const std::string& name) {
+    const fs::path fixture = "/tmp/" + name;
     fs::remove_all(fixture);
     fs::create_directories(fixture / "Albums");
     std::ofstream(fixture / "Albums" / "deep.ogg") << "x";
     for (int i = 1; i <= 30; ++i) std::ofstream(fixture / ("track " + std::to_string(100 + i) + ".mp3")) << "x";
     engine::PreferenceStore::Current().SetString("currentDirectory", fixture.string());
-    std::vector<std::string> chosen;
-    const engine::Connection choice =
-        Scripts::UI::FileBrowserView::OnFileSelected().Connect([&](const std::string& path) { chosen.push_back(path); });
-    Scripts::UI::FileBrowserView* browser = &OpenFileBrowser();
-    world->FindObjectsOfType<Scripts::MusicMode::MusicModeView>().front()->LoadNewTrack();
-    Frames(40);
+    return fixture;
+}
+
+// What walking a browser with the keys looks at.
+struct KeyedBrowser {
+    engine::ScrollView& list;
+    engine::SceneObject& highlight;
+    std::function<std::string()> folder;
+};
+
+// Without a pointer, on the keys fixture: the arrow keys move the highlight through the entries with
+// the list following, Enter opens a folder and then picks a song in it. Returns the picture taken
+// with the list followed down to the 12th entry.
+fs::path MusicModeScreens::WalkWithTheKeys(const KeyedBrowser& browser, const fs::path& fixture,
+                                           const std::string& shotName) {
     auto& events = world->Service<engine::EventSystem>();
     auto press = [&](engine::KeyCode key, int times = 1) {
         for (int i = 0; i < times; ++i) {
@@ -159,11 +171,11 @@ TEST_F(MusicModeScreens, TheKeysMoveThroughTheFileBrowserAndPickASong) {
         const auto* label = selected ? selected->GetComponentInChildren<engine::Label>(true) : nullptr;
         return label ? label->Text() : std::string();
     };
-    const engine::Transform& list = browser->scrollRect->GetSceneObject().GetTransform();
+    const engine::Transform& list = browser.list.GetSceneObject().GetTransform();
     auto selectedShown = [&] {
         const engine::SceneObject* selected = events.CurrentSelected();
-        return selected && selected->ActiveInHierarchy() && browser->selectionHighlight->ActiveInHierarchy() &&
-               browser->selectionHighlight->GetTransform().Parent() == &selected->GetTransform();
+        return selected && selected->ActiveInHierarchy() && browser.highlight.ActiveInHierarchy() &&
+               browser.highlight.GetTransform().Parent() == &selected->GetTransform();
     };
     auto selectedInMiddle = [&] {
         return std::abs(events.CurrentSelected()->GetTransform().Position().y - list.Position().y) <= 50.0f;
@@ -173,21 +185,49 @@ TEST_F(MusicModeScreens, TheKeysMoveThroughTheFileBrowserAndPickASong) {
     EXPECT_EQ(selectedLabel(), "track 111.mp3");
     EXPECT_TRUE(selectedShown());
     EXPECT_TRUE(selectedInMiddle()) << "the list follows the highlight";
-    const fs::path shot = Shoot("file_browser_keys.png");
+    const fs::path shot = Shoot(shotName);
     press(engine::KeyCode::Up, 11);
     EXPECT_EQ(selectedLabel(), "Albums");
     EXPECT_TRUE(selectedShown()) << "the top row shows";
-    EXPECT_GE(browser->scrollRect->VerticalNormalizedPosition(), 0.99f);
+    EXPECT_GE(browser.list.VerticalNormalizedPosition(), 0.99f);
     press(engine::KeyCode::Enter);
-    EXPECT_EQ(browser->Browser().currentDirectory(), (fixture / "Albums").string());
+    EXPECT_EQ(browser.folder(), (fixture / "Albums").string());
     press(engine::KeyCode::Down);
     EXPECT_EQ(selectedLabel(), "deep.ogg");
     press(engine::KeyCode::Enter);
     fs::remove_all(fixture);
+    return shot;
+}
+
+TEST_F(MusicModeScreens, TheKeysMoveThroughTheFileBrowserAndPickASong) {
+    const fs::path fixture = KeysFixture("zarvo-browser-keys-fixture");
+    std::vector<std::string> chosen;
+    const engine::Connection choice = Scripts::UI::FileBrowserView::OnFileSelected().Connect(
+        [&](const std::string& path) { chosen.push_back(path); });
+    Scripts::UI::FileBrowserView& browser = OpenFileBrowser();
+    world->FindObjectsOfType<Scripts::MusicMode::MusicModeView>().front()->LoadNewTrack();
+    Frames(40);
+    const fs::path shot = WalkWithTheKeys(
+        {*browser.scrollRect, *browser.selectionHighlight, [&browser] { return browser.Browser().currentDirectory(); }},
+        fixture, "file_browser_keys.png");
     // The music-mode view takes the choice and closes the browser, which then sends the empty one.
     ASSERT_FALSE(chosen.empty());
     EXPECT_EQ(chosen.front(), (fixture / "Albums" / "deep.ogg").string());
     zarvo::e2e::ExpectMatchesGolden(shot, "file_browser_keys.png");
+}
+
+TEST_F(MusicModeScreens, TheKeysMoveThroughTheReusableBrowserAndPickASong) {
+    const fs::path fixture = KeysFixture("zarvo-reusable-browser-keys-fixture");
+    Rhythm::Browser* browser = Rhythm::Browser::Create();
+    ASSERT_TRUE(browser && browser->scrollRect && browser->selectionHighlight);
+    std::vector<std::string> chosen;
+    const engine::Connection choice =
+        browser->FileSelected.Connect([&](const std::string& path) { chosen.push_back(path); });
+    Frames(40);
+    WalkWithTheKeys(
+        {*browser->scrollRect, *browser->selectionHighlight, [browser] { return browser->Core().currentDirectory(); }},
+        fixture, "reusable_browser_keys.png");
+    EXPECT_EQ(chosen, (std::vector<std::string>{(fixture / "Albums" / "deep.ogg").string()}));
 }
 
 // HOME pointed at a fresh folder while it lives, and the game taken for an Android one.

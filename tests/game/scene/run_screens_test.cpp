@@ -53,6 +53,15 @@ struct PictureShare final : engine::native::IShareIntent {
 
 using RunScreens = MainSceneScreens;
 
+// The score header and the endless images, with the button to music mode; nothing of the track's look.
+void ExpectEndlessLookWhole(Scripts::UI::GameOverMenuView& menu) {
+    for (auto [object, shown] : {std::pair{&menu.currentScoreHeader, true}, std::pair{&menu.normalSprite, true},
+                                 std::pair{&menu.musicSmallSprite, true}, std::pair{&menu.musicTrackHeader, false},
+                                 std::pair{&menu.musicSprite, false}, std::pair{&menu.normalSmallSprite, false}}) {
+        EXPECT_EQ((*object)->ActiveSelf(), shown) << (*object)->Name();
+    }
+}
+
 TEST_F(RunScreens, AnEndlessGameOverWithANewBestShowsTheScoresAndCountsTheGame) {
     EndRun(57.3f);
     auto keys = Resolve<Scripts::Data::GameSettingsData>();
@@ -132,11 +141,7 @@ TEST_F(RunScreens, LeavingTheMusicListWithoutASongShowsTheEndlessGameOverWhole) 
     auto& menu = GameOver();
     EXPECT_EQ(ui->ShownMenusCount(), 1);
     EXPECT_EQ(game->CurrentGameModeType(), Scripts::Game::GameModeTypes::Endless);
-    for (auto [object, shown] : {std::pair{&menu.currentScoreHeader, true}, std::pair{&menu.normalSprite, true},
-                                 std::pair{&menu.musicSmallSprite, true}, std::pair{&menu.musicTrackHeader, false},
-                                 std::pair{&menu.musicSprite, false}, std::pair{&menu.normalSmallSprite, false}}) {
-        EXPECT_EQ((*object)->ActiveSelf(), shown) << (*object)->Name();
-    }
+    ExpectEndlessLookWhole(menu);
     EXPECT_EQ(menu.bestScore->Text(), "12.0");
     ASSERT_FALSE(asked.empty());
     EXPECT_NE(asked.back(), Scripts::Enemy::Configuration::EnemyTypes::Deciherzer);
@@ -170,14 +175,26 @@ TEST_F(RunScreens, TheBannerComesBackWhenTheSettingsOrAPopUpCloseOverTheGameOver
     EXPECT_EQ(banner(), "ShowBanner(bottom)") << "the pop-up closed";
 }
 
-TEST_F(RunScreens, AMusicModeGameOverWithoutATrackKeepsTheEndlessLookAndCountsNoGame) {
-    Resolve<Scripts::Game::IGameData>()->SetCurrentGameModeType(Scripts::Game::GameModeTypes::MusicMode);
+// The endless result comes with the endless mode: the game over is handled in music mode, then
+// the mode button and Play act as the screen shows.
+TEST_F(RunScreens, AMusicModeGameOverWithoutATrackShowsTheEndlessGameOverWholeAndCountsNoGame) {
+    auto game = Resolve<Scripts::Game::IGameData>();
+    game->SetCurrentGameModeType(Scripts::Game::GameModeTypes::MusicMode);
+    Scripts::Game::GameModeTypes modeAtGameOver = Scripts::Game::GameModeTypes::Endless;
+    auto atGameOver = Resolve<Scripts::Game::IGameListener>()->OnGameOver().Connect(
+        [&] { modeAtGameOver = game->CurrentGameModeType(); });
     EndRun(4.5f);
     auto keys = Resolve<Scripts::Data::GameSettingsData>();
-    EXPECT_TRUE(GameOver().currentScoreHeader->ActiveSelf());
-    EXPECT_FALSE(GameOver().musicTrackHeader->ActiveSelf());
+    EXPECT_EQ(modeAtGameOver, Scripts::Game::GameModeTypes::MusicMode) << "as the game over was handled";
+    EXPECT_EQ(game->CurrentGameModeType(), Scripts::Game::GameModeTypes::Endless);
+    ExpectEndlessLookWhole(GameOver());
     EXPECT_EQ(GameOver().currentScore->Text(), "4.5");
     EXPECT_EQ(Resolve<QV::Modules::Settings::ISettingsCommand>()->GetInt(keys->GamesPlayedSetting), 0);
+    // The button that reads "Music mode" goes to music mode.
+    GameOver().SwitchGameMode();
+    Step(30);
+    EXPECT_EQ(game->CurrentGameModeType(), Scripts::Game::GameModeTypes::MusicMode);
+    EXPECT_EQ(Resolve<QV::Modules::UI::IUIData>()->ShownMenusCount(), 2) << "the music list is open";
 }
 
 TEST_F(RunScreens, TheSettingsScreenInEnglishMatchesItsGoldenImage) {

@@ -385,6 +385,41 @@ TEST_F(ScreenTexts, EveryPopUp) {
     }
 }
 
+// The desktop's own lists of the game services, as the settings open them: the boards' and
+// achievements' names are the services' ids, the same in every language.
+TEST_F(ScreenTexts, TheGameServicesLists) {
+    auto& games = engine::native::NativeServices::Current().AndroidGames();
+    playerContent.insert(playerContent.end(), {"Best Scores", "Time To Play", "Not Bad"});
+    auto shows = [this](const std::string& path) {
+        for (const auto& [key, item] : OnScreen()) {
+            if (item.where.find(path) != std::string::npos) return item.text;
+        }
+        return std::string("nothing");
+    };
+    const auto reopen = [&](const std::function<void()>& open) {
+        return [this, open] {
+            open();
+            Step(3);
+        };
+    };
+    const auto empty = reopen([&] { games.ShowAchievements(); });
+    empty();
+    ExpectTranslated("no achievement yet", empty);
+
+    games.SubmitScore("best_scores", 77, "");
+    const auto scores = reopen([&] { games.ShowLeaderboards(); });
+    scores();
+    EXPECT_EQ(shows("/Row/Value"), "7.7") << "a best score is kept in tenths of a second";
+    ExpectTranslated("best scores", scores);
+
+    games.UnlockAchievement("time_to_play");
+    auto& ios = engine::native::NativeServices::Current().IosGames();
+    ios.SubmitAchievement(40.0f, "not_bad", false);
+    const auto achievements = reopen([&] { games.ShowAchievements(); });
+    achievements();
+    ExpectTranslated("achievements", achievements);
+}
+
 // A remembered folder that is gone opens the browser on the drive list.
 TEST_F(ScreenTexts, TheFileBrowsersDriveList) {
     engine::PreferenceStore::Current().SetString("currentDirectory", "/no/such/folder");

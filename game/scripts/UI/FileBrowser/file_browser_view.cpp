@@ -5,8 +5,6 @@
 
 #include "QV.Components.UI/Buttons/qv_button.h"
 #include "engine/core/application.h"
-#include "engine/core/time.h"
-#include "engine/input/input.h"
 #include "engine/localization/localization.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene_object.h"
@@ -18,6 +16,8 @@
 
 namespace MX::Scripts::UI {
 namespace {
+
+using Rhythm::ListNavigation;
 
 std::string HomeFolder() {
     const char* home = std::getenv("HOME");
@@ -32,13 +32,6 @@ void DestroyChildren(engine::SceneObject* panel) {
 engine::EventSystem& Events() { return engine::World::Current().Service<engine::EventSystem>(); }
 
 void Select(engine::SceneObject* object) { Events().SetSelected(object); }
-
-bool IsWithin(const engine::SceneObject* object, const engine::SceneObject& ancestor) {
-    for (const engine::Transform* t = object ? &object->GetTransform() : nullptr; t; t = t->Parent()) {
-        if (&t->Owner() == &ancestor) return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -74,72 +67,13 @@ void FileBrowserView::OnEnable() {
 
 void FileBrowserView::Update() {
     if (!browser_) return;
-    engine::SceneObject* selected = Events().CurrentSelected();
-    if (!selected) {
-        if (scrollRect) scrollRect->movementType = engine::ScrollView::MovementType::Elastic;
-        Select(nothing.Get());
-        ShowSelection(nothing.Get());
-        return;
-    }
-    const float axis = engine::Input::VerticalAxis();
-    const int step = navigation_.Step(axis, engine::Time::UnscaledDeltaTime());
-    if (step != 0) {
-        if (engine::SceneObject* next = ListNavigation::Next(NavigationOrder(), selected, step)) Select(selected = next);
-    }
-    // Opening a folder clears the entries, the selected one with them.
-    if (engine::Input::GetKeyDown(engine::KeyCode::Enter) && IsWithin(selected, GetSceneObject())) {
-        Events().SubmitSelected();
-        selected = Events().CurrentSelected();
-    }
-    if (scrollRect) navigation_.Follow(*scrollRect, IsEntry(selected) ? selected : nullptr, axis, step != 0);
-    ShowSelection(selected);
+    ListNavigation::ShowSelection(selectionHighlight.Get(),
+                                  navigation_.Pick(Panels(), GetSceneObject(), nothing.Get(), scrollRect.Get()), Panels(),
+                                  GetSceneObject());
 }
 
-std::vector<engine::SceneObject*> FileBrowserView::NavigationOrder() const {
-    std::vector<engine::SceneObject*> panels = {folderPanel.Get()};
-    if (filePanel != folderPanel) panels.push_back(filePanel.Get());
-    std::vector<engine::SceneObject*> order;
-    for (const engine::SceneObject* panel : panels) {
-        if (!panel) continue;
-        for (engine::Transform* child : panel->GetTransform().Children()) order.push_back(&child->Owner());
-    }
-    if (upButton) order.push_back(upButton.Get());
-    return order;
-}
-
-bool FileBrowserView::IsEntry(const engine::SceneObject* object) const {
-    const engine::Transform* parent = object ? object->GetTransform().Parent() : nullptr;
-    return parent && ((folderPanel && parent == &folderPanel->GetTransform()) ||
-                      (filePanel && parent == &filePanel->GetTransform()));
-}
-
-void FileBrowserView::ShowSelection(engine::SceneObject* selected) {
-    engine::SceneObject* highlight = selectionHighlight.Get();
-    if (!highlight) return;
-    if (!selected || !(IsEntry(selected) || selected == upButton.Get())) {
-        PutAwayHighlight();
-        return;
-    }
-    engine::Transform& at = highlight->GetTransform();
-    if (at.Parent() != &selected->GetTransform()) {
-        // Under the entry it moves and hides with it, drawn over its backing and under its label.
-        at.SetParent(&selected->GetTransform(), false);
-        at.SetSiblingIndex(0);
-        at.SetLocalPosition({0.0f, 0.0f, 0.0f});
-        auto* rect = highlight->GetComponent<engine::RectTransform>();
-        auto* target = selected->GetComponent<engine::RectTransform>();
-        if (rect && target) rect->SetSizeDelta({target->GetRect().width, target->GetRect().height});
-    }
-    if (!highlight->ActiveSelf()) highlight->SetActive(true);
-}
-
-void FileBrowserView::PutAwayHighlight() {
-    engine::SceneObject* highlight = selectionHighlight.Get();
-    if (!highlight) return;
-    if (highlight->GetTransform().Parent() != &GetSceneObject().GetTransform()) {
-        highlight->GetTransform().SetParent(&GetSceneObject().GetTransform(), false);
-    }
-    if (highlight->ActiveSelf()) highlight->SetActive(false);
+Rhythm::ListNavigation::Panels FileBrowserView::Panels() const {
+    return {folderPanel.Get(), filePanel.Get(), upButton.Get()};
 }
 
 void FileBrowserView::BuildContent() {
@@ -182,8 +116,8 @@ engine::Routine FileBrowserView::MakeButtons(std::vector<std::string> entries, b
 
 void FileBrowserView::ClearButtons() {
     // The highlight and the selection must not go with the entries.
-    PutAwayHighlight();
-    if (IsEntry(Events().CurrentSelected())) Select(nothing.Get());
+    ListNavigation::PutAwayHighlight(selectionHighlight.Get(), GetSceneObject());
+    if (ListNavigation::IsEntry(Events().CurrentSelected(), Panels())) Select(nothing.Get());
     clicks_.clear();
     folderButtons_ = 0;
     DestroyChildren(folderPanel.Get());

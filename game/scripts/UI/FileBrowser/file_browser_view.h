@@ -24,8 +24,8 @@
 #include "engine/scene/object_templates.h"
 #include "engine/scene/routine.h"
 #include "game/rhythm/import/file_browser_core.h"
+#include "game/rhythm/import/list_navigation.h"
 #include "game/scripts/Input/input_interfaces.h"
-#include "game/scripts/UI/FileBrowser/list_navigation.h"
 
 namespace engine {
 class ScrollView;
@@ -75,17 +75,13 @@ private:
     void OpenEntry(const std::string& entry);
     void ChooseFile(const std::string& file);
     void OnBack();
-    // The entries in list order, then the up button: where the keys move the selection.
-    std::vector<engine::SceneObject*> NavigationOrder() const;
-    bool IsEntry(const engine::SceneObject* object) const;
-    void ShowSelection(engine::SceneObject* selected);
-    void PutAwayHighlight();
+    Rhythm::ListNavigation::Panels Panels() const;
 
     std::shared_ptr<Input::IInputListener> inputListener;
     std::unique_ptr<Rhythm::FileBrowserCore> browser_;
     std::vector<engine::Connection> clicks_;
     int folderButtons_ = 0;
-    ListNavigation navigation_;
+    Rhythm::ListNavigation navigation_;
 };
 
 }  // namespace MX::Scripts::UI

@@ -1,4 +1,4 @@
-#include "game/scripts/UI/FileBrowser/list_navigation.h"
+#include "game/rhythm/import/list_navigation.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 
-namespace MX::Scripts::UI {
+namespace MX::Rhythm {
 namespace {
 
 // The moves of a held axis, frame by frame at 60 frames a second.
@@ -52,4 +52,4 @@ TEST(ListNavigation, TheNextEntryStaysWithinTheListAndStartsAtTheTop) {
 }
 
 }  // namespace
-}  // namespace MX::Scripts::UI
+}  // namespace MX::Rhythm
