@@ -69,6 +69,7 @@ mkdir -p "$work/data" "$work/home"
 : >"$work/seconds.txt"
 mkfifo "$work/pause"
 echo "soak: $minutes minutes of game time ($frames frames), seed $seed, $(grep -c . "$work/touches.txt") input events"
+started_us=${EPOCHREALTIME//[^0-9]/}
 # HOME is the run's own, so the pictures it shares are saved there and counted, not in the user's.
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" SDL_AUDIODRIVER=dummy "$zarvo" --headless --frames "$frames" \
     --seed "$seed" --input "$work/touches.txt" --state-hash "$work/seconds.txt" --data-dir "$work/data" \
@@ -101,9 +102,10 @@ done
 exec {seconds_log}<&- {pause}<&-
 
 # The windows, in game seconds: after the first minute, the twenty seconds after its picture (the
-# one drawn frame, which also fills the drawing caches); at the end, the last twenty seconds
-# before the teardown. Each figure is the highest sample of its window, so one late sample on a
-# busy machine does not decide it.
+# one drawn frame, which also fills the drawing caches), from second 61, as a sample taken while
+# the picture is made may be put at second 60; at the end, the last twenty seconds before the
+# teardown. Each figure is the highest sample of its window, so one late sample on a busy machine
+# does not decide it.
 window=20
 total=$((minutes * 60))
 highest_between() {  # first last: the highest sample put in those game seconds, and their count
@@ -116,15 +118,18 @@ highest_between() {  # first last: the highest sample put in those game seconds,
     done
     echo "$high $count"
 }
-read -r baseline baseline_count < <(highest_between $((first_minute / 60 + 1)) $((first_minute / 60 + window)))
-read -r last last_count < <(highest_between $((total - window)) $((total - 1)))
+after_first=$((first_minute / 60 + 1))-$((first_minute / 60 + window))
+at_end=$((total - window))-$((total - 1))
+read -r baseline baseline_count < <(highest_between "${after_first%-*}" "${after_first#*-}")
+read -r last last_count < <(highest_between "${at_end%-*}" "${at_end#*-}")
 status=0
 wait "$game" || status=$?
 game=""
+wall_ms=$(((${EPOCHREALTIME//[^0-9]/} - started_us) / 1000))
 
 failed=0
 covered=$(awk 'END { print $1 + 0 }' "$work/seconds.txt" 2>/dev/null || echo 0)
-echo "soak: game time covered $((covered / 60)) min $((covered % 60)) s of $minutes min, in $SECONDS s of wall time"
+echo "soak: game time covered $((covered / 60)) min $((covered % 60)) s of $minutes min, in $(printf '%d.%02d' $((wall_ms / 1000)) $((wall_ms % 1000 / 10))) s of wall time"
 if ((covered < minutes * 60)); then
     echo "soak: FAILED: the game stopped after $covered s of game time"
     failed=1
@@ -140,11 +145,11 @@ if grep -q '^\[error\]' "$work/output.txt"; then
 fi
 echo "soak: $(find "$work/home" -name '*.png' | wc -l) pictures shared"
 if ((baseline_count == 0 || last_count == 0)); then
-    echo "soak: FAILED: no memory sample after the first minute ($baseline_count) or at the end ($last_count)"
+    echo "soak: FAILED: a memory window has no sample (game seconds $after_first: $baseline_count, $at_end: $last_count)"
     failed=1
 else
     echo "soak: resident memory after the first minute $((baseline / 1024)) MB, at the end $((last / 1024)) MB" \
-        "(the highest of $baseline_count and $last_count samples)"
+        "(the highest of $baseline_count and $last_count samples, game seconds $after_first and $at_end)"
     # The highest sample in each tenth of the game time.
     highs=()
     for i in "${!samples[@]}"; do
