@@ -1,5 +1,7 @@
 // zarvo: command line, window or headless, the frame loop.
 
+#include <malloc.h>
+
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -33,9 +35,16 @@ namespace {
 // Ten seconds of game time.
 constexpr std::uint64_t kUnattendedHeadlessFrames = 600;
 
+// Blocks from this size up get a mapping of their own, given back to the system when freed. It is
+// glibc's starting value, held: left to itself glibc raises it to the size of the first large
+// block freed (a screen-sized picture, 8 MB), after which such pictures come from the heap and
+// stay resident once freed.
+constexpr int kMmapThresholdBytes = 128 * 1024;
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    mallopt(M_MMAP_THRESHOLD, kMmapThresholdBytes);
     std::string error;
     const auto line = zarvo::ParseCommandLine(argc, argv, error);
     if (!line) {

@@ -1,6 +1,7 @@
 #include "engine/render/render_texture.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/process_state.h"
 
@@ -33,5 +34,7 @@ bool RenderTexture::SetPixels(Bitmap pixels) {
     pixels_ = std::move(pixels);
     return true;
 }
+
+std::optional<Bitmap> RenderTexture::TakePixels() { return std::exchange(pixels_, std::nullopt); }
 
 }  // namespace engine

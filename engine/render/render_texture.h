@@ -23,6 +23,9 @@ public:
     const std::optional<Bitmap>& Pixels() const { return pixels_; }
     // A bitmap of another size than the texture's is refused (false).
     bool SetPixels(Bitmap pixels);
+    // Hands what was last drawn over and holds nothing after (nullopt when nothing was drawn),
+    // so a picture that is passed on does not stay in memory with the texture.
+    std::optional<Bitmap> TakePixels();
 
     static std::shared_ptr<RenderTexture> Active() { return active_.lock(); }
     static void SetActive(const std::shared_ptr<RenderTexture>& texture) { active_ = texture; }

@@ -35,6 +35,7 @@
 #include "game/scripts/Themes/themes_interfaces.h"
 #include "game/scripts/UI/Gift/gift_menu_view.h"
 #include "game/scripts/UI/Gift/gift_timer_view.h"
+#include "game/scripts/UI/Sharing/screenshot_camera_view.h"
 #include "game/scripts/UI/game_over_menu_view.h"
 #include "tests/e2e/golden_image.h"
 #include "tests/game/scene/main_scene_screens.h"
@@ -220,6 +221,9 @@ TEST_F(RunScreens, SharingSendsOnePictureOfTheBestScorePerRequest) {
     GameOver().Share();
     Step(3);
     ASSERT_EQ(share->pictures.size(), 1u) << "two presses before a frame capture once";
+    auto* camera = world->FindObjectOfType<Scripts::UI::ScreenshotCameraView>(true);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FALSE(camera->renderTexture->Pixels()) << "the picture is handed on, not kept with the texture";
     const auto shot = std::filesystem::temp_directory_path() / "zarvo_shared_picture.png";
     ASSERT_TRUE(share->pictures.front().SavePng(shot.string()));
     zarvo::e2e::ExpectMatchesGolden(shot, "shared_picture.png");

@@ -33,8 +33,10 @@ void ScreenshotCameraView::OnLateUpdate() {
     camera->SetEnabled(true);
     const bool drawn = engine::World::Current().Service<engine::RenderSystem>().RenderInto(*camera, *renderTexture);
     camera->SetEnabled(wasEnabled);
-    if (!drawn || !renderTexture->Pixels()) return;
-    engine::native::NativeServices::Current().Share().ShareImage("", "", Opaque(*renderTexture->Pixels()));
+    // Taken, not kept: nothing reads the texture once its picture is handed on.
+    const std::optional<engine::Bitmap> picture = drawn ? renderTexture->TakePixels() : std::nullopt;
+    if (!picture) return;
+    engine::native::NativeServices::Current().Share().ShareImage("", "", Opaque(*picture));
 }
 
 }  // namespace MX::Scripts::UI
