@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "engine/ui/label.h"
 #include "game/rhythm/cache/analysis_cache.h"
 #include "game/scene/main_scene.h"
+#include "game/scripts/Data/themes_settings_data.h"
 #include "game/scripts/Data/game_settings_data.h"
 #include "game/scripts/Game/game_interfaces.h"
 #include "game/scripts/MusicMode/music_mode_interfaces.h"
@@ -124,12 +126,15 @@ TEST(MusicModeRun, ASongChosenInTheBrowserIsPlayedKeepsItsProgressAndOpensFromTh
         firstAnalysis = game.FramesUntil([&] { return game.Ready(); }, 600);
         ASSERT_GE(firstAnalysis, 0);
         auto state = game.Get<Game::IGameData>();
-        // Every colour the tempo gives the enemy differs plainly from the player's.
+        // Every colour the tempo gives the enemy (one of the palette's) differs plainly from the
+        // player's; the enemy type's own colour, set as a run starts, is not the tempo's.
         auto themes = game.Get<Themes::IThemesData>();
+        const std::vector<engine::Color> palette = game.Get<Data::ThemesSettingsData>()->PlayerColors;
         std::vector<engine::Color> tooClose;
         int tempoColors = 0;
         const engine::Connection enemyColors =
             game.Get<Themes::IThemesListener>()->OnEnemyColorChange().Connect([&](engine::Color color) {
+                if (std::find(palette.begin(), palette.end(), color) == palette.end()) return;
                 ++tempoColors;
                 if (MusicMode::TempoColors({color}, themes->CurrentTheme().PlayerColor).empty()) {
                     tooClose.push_back(color);
