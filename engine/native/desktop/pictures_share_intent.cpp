@@ -76,7 +76,10 @@ std::filesystem::path SaveUnderFreeName(const std::filesystem::path& folder, con
     if (out ? std::fclose(out) != 0 : ::close(fd) != 0) written = false;
     std::filesystem::path placed;
     for (int n = 1; written && placed.empty() && n <= kMaxNamesPerSecond; ++n) {
-        const std::filesystem::path name = folder / (base + (n == 1 ? "" : "-" + std::to_string(n)) + ".png");
+        // Appended, not prepended: GCC 12 warns falsely (-Wrestrict) on "-" + string at -O3.
+        std::string file = base;
+        if (n > 1) file.append("-").append(std::to_string(n));
+        const std::filesystem::path name = folder / (file + ".png");
         const int result = PlaceWithoutReplacing(temp, name.string());
         if (result == 0) {
             placed = name;

@@ -28,7 +28,9 @@ void DestroyOthers(const T* keep) {
 // A best score is kept in tenths of a second, and shown with its one decimal as the game shows it.
 std::string TenthsText(long long tenths) {
     const long long size = tenths < 0 ? -tenths : tenths;
-    return (tenths < 0 ? "-" : "") + std::to_string(size / 10) + "." + std::to_string(size % 10);
+    // Appended, not prepended: GCC 12 warns falsely (-Wrestrict) on "-" + string at -O3.
+    std::string text = tenths < 0 ? "-" : "";
+    return text.append(std::to_string(size / 10)).append(".").append(std::to_string(size % 10));
 }
 
 // An achievement reads "Unlocked" (in the player's language) once whole, else its percent.
