@@ -108,8 +108,9 @@ std::shared_ptr<AudioClip> AudioClip::CreateStreamed(std::string name, int chann
 }
 
 std::shared_ptr<const AudioClip> AudioClip::CreatePending(std::string name, int channels, int frequency,
-                                                         std::int64_t frames) {
-    auto clip = std::make_shared<AudioClip>(std::move(name), SampleBuffer{}, std::max(channels, 1), std::max(frequency, 1));
+                                                          std::int64_t frames) {
+    auto clip =
+        std::make_shared<AudioClip>(std::move(name), SampleBuffer{}, std::max(channels, 1), std::max(frequency, 1));
     clip->frames_ = std::max<std::int64_t>(frames, 0);
     clip->pending_ = true;
     return clip;

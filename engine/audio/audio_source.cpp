@@ -31,8 +31,10 @@ AudioSource::~AudioSource() {
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     if (clip && clip->Pending()) clip = ClipLibrary::Decoded(clip);
-    if (clip && clip->Pending()) WaitingSources().insert(this);
-    else WaitingSources().erase(this);
+    if (clip && clip->Pending())
+        WaitingSources().insert(this);
+    else
+        WaitingSources().erase(this);
     clip_ = clip;
     WithVoice([&](Voice& voice) { voice.SetClip(std::move(clip)); });
 }

@@ -11,7 +11,6 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_decode_batch.h"
-#include "engine/audio/decoder_notes.h"
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
 #include "engine/resources/resources.h"
@@ -63,18 +62,17 @@ void ReportUnreadable(const std::string& name, const std::string& error) {
 void StartDecoding(std::vector<std::string> names, std::vector<std::filesystem::path> paths) {
     PendingFiles files;
     std::vector<std::unique_ptr<AudioStream>> streams;
-    {
-        const DecoderNotesMuted muted;
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            std::string error;
-            auto stream = AudioStream::Open(paths[i].string(), error);
-            if (!stream) continue;
-            files.standIns.push_back(AudioClip::CreatePending(paths[i].stem().string(), stream->channels(),
-                                                              stream->sampleRate(), stream->reportedFrames()));
-            files.names.push_back(std::move(names[i]));
-            files.paths.push_back(std::move(paths[i]));
-            streams.push_back(std::move(stream));
-        }
+    // Opened without the mute: the decoders' notes come from damaged frames, which opening reads
+    // none of, and the mute is one at a time (an earlier batch decoding holds it).
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::string error;
+        auto stream = AudioStream::Open(paths[i].string(), error);
+        if (!stream) continue;
+        files.standIns.push_back(AudioClip::CreatePending(paths[i].stem().string(), stream->channels(),
+                                                          stream->sampleRate(), stream->reportedFrames()));
+        files.names.push_back(std::move(names[i]));
+        files.paths.push_back(std::move(paths[i]));
+        streams.push_back(std::move(stream));
     }
     if (streams.empty()) return;
     for (std::size_t i = 0; i < files.names.size(); ++i) ClipLibrary::Register(files.names[i], files.standIns[i]);
