@@ -14,6 +14,7 @@
 #include "app/data_folder.h"
 #include "app/state_hash_log.h"
 #include "app/type_registration.h"
+#include "engine/audio/clip_library.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -118,6 +119,8 @@ int main(int argc, char** argv) {
 
     MX::Scene::SceneOptions sceneOptions;
     sceneOptions.debug = line->debug;
+    // A window paints its first menu while the music decodes; a headless run waits, so that it sounds alike.
+    engine::ClipLibrary::DecodeInBackground(!headless);
     MX::Scene::RegisterScenes(world.Scenes(), sceneOptions);
     world.Scenes().LoadScene(MX::Scene::kMainScene);
     MX::Scene::CheckStartUpNames(world);
@@ -146,6 +149,7 @@ int main(int argc, char** argv) {
         if (stateHashes) stateHashes->AfterFrame(world, frame);
     };
     engine::FrameLoop(world, *display, loopOptions).Run();
+    engine::ClipLibrary::StopDecoding();
     if (screenshot && !display->ScreenshotSaved()) {
         std::fprintf(stderr, "zarvo: frame %llu was not saved to %s\n", static_cast<unsigned long long>(screenshot->frame),
                      screenshot->path.c_str());

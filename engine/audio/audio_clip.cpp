@@ -107,9 +107,18 @@ std::shared_ptr<AudioClip> AudioClip::CreateStreamed(std::string name, int chann
     return clip;
 }
 
+std::shared_ptr<const AudioClip> AudioClip::CreatePending(std::string name, int channels, int frequency,
+                                                          std::int64_t frames) {
+    auto clip =
+        std::make_shared<AudioClip>(std::move(name), SampleBuffer{}, std::max(channels, 1), std::max(frequency, 1));
+    clip->frames_ = std::max<std::int64_t>(frames, 0);
+    clip->pending_ = true;
+    return clip;
+}
+
 float AudioClip::Sample(std::int64_t frame, int channel) const {
     if (window_) return window_->Sample(frame, channel);
-    if (frame < 0 || frame >= frames_) return 0.0f;
+    if (pending_ || frame < 0 || frame >= frames_) return 0.0f;
     return samples_.samples()[static_cast<std::size_t>(frame * channels_ + channel)];
 }
 
@@ -123,7 +132,7 @@ void AudioClip::GetData(std::span<float> buffer, std::int64_t offsetFrames) cons
         }
         return;
     }
-    if (offsetFrames >= frames_ || offsetFrames <= -count) return;
+    if (pending_ || offsetFrames >= frames_ || offsetFrames <= -count) return;
     const std::int64_t first = std::clamp<std::int64_t>(offsetFrames, 0, frames_);
     const std::int64_t last = std::clamp<std::int64_t>(offsetFrames + count, 0, frames_);
     const auto data = samples_.samples();

@@ -47,6 +47,11 @@ public:
     // silence. Data() is empty; one voice plays it at a time.
     static std::shared_ptr<AudioClip> CreateStreamed(std::string name, int channels, int frequency, std::int64_t frames);
     bool Streamed() const { return window_ != nullptr; }
+    // A stand-in of a known shape for a clip still decoding: it plays as silence until the decoded clip
+    // takes its place in the sources that hold it (ClipLibrary hands it over).
+    static std::shared_ptr<const AudioClip> CreatePending(std::string name, int channels, int frequency,
+                                                          std::int64_t frames);
+    bool Pending() const { return pending_; }
     // The streamed clip's window, for its decoder; nothing for other clips.
     StreamWindow* Window() { return window_.get(); }
 
@@ -81,6 +86,7 @@ private:
     int frequency_;
     std::int64_t frames_;
     std::unique_ptr<StreamWindow> window_;  // a streamed clip's
+    bool pending_ = false;
 };
 
 }  // namespace engine

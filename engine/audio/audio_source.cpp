@@ -1,23 +1,56 @@
 #include "engine/audio/audio_source.h"
 
 #include <cmath>
+#include <set>
 #include <utility>
 
 #include "engine/audio/audio_system.h"
+#include "engine/audio/clip_library.h"
 #include "engine/scene/world.h"
 
 namespace engine {
+namespace {
+
+// The sources that hold a stand-in for a clip still decoding (main thread).
+std::set<AudioSource*>& WaitingSources() {
+    static std::set<AudioSource*> sources;
+    return sources;
+}
+
+}  // namespace
 
 AudioSource::AudioSource()
     : mixer_(World::Current().Service<AudioSystem>().SharedMixer()), voice_(std::make_shared<Voice>()) {
     mixer_->Add(voice_);
 }
 
-AudioSource::~AudioSource() { mixer_->Remove(*voice_); }
+AudioSource::~AudioSource() {
+    WaitingSources().erase(this);
+    mixer_->Remove(*voice_);
+}
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
+    if (clip && clip->Pending()) clip = ClipLibrary::Decoded(clip);
+    if (clip && clip->Pending())
+        WaitingSources().insert(this);
+    else
+        WaitingSources().erase(this);
     clip_ = clip;
     WithVoice([&](Voice& voice) { voice.SetClip(std::move(clip)); });
+}
+
+void AudioSource::HandOver(const AudioClip& standIn, const std::shared_ptr<const AudioClip>& clip) {
+    auto& waiting = WaitingSources();
+    for (auto it = waiting.begin(); it != waiting.end();) {
+        AudioSource& source = **it;
+        if (source.clip_.get() != &standIn) {
+            ++it;
+            continue;
+        }
+        source.clip_ = clip;
+        source.WithVoice([&](Voice& voice) { voice.ReplaceClip(clip); });
+        it = waiting.erase(it);
+    }
 }
 
 void AudioSource::Play() {

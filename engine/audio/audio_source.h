@@ -20,8 +20,12 @@ public:
     AudioSource();
     ~AudioSource() override;
 
-    // Stops the source and takes the clip (or none).
+    // Stops the source and takes the clip (or none); a stand-in still decoding (AudioClip::CreatePending)
+    // plays as silence until HandOver gives the decoded clip, and one already handed over is swapped
+    // for its decoded clip at once.
     void SetClip(std::shared_ptr<const AudioClip> clip);
+    // Gives every source that holds standIn the decoded clip, each going on as it plays.
+    static void HandOver(const AudioClip& standIn, const std::shared_ptr<const AudioClip>& clip);
     const std::shared_ptr<const AudioClip>& Clip() const { return clip_; }
 
     // Plays from the position set while stopped (0 after a stop or an end); restarts a playing or paused

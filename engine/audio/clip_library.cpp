@@ -1,12 +1,16 @@
 #include "engine/audio/clip_library.h"
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio_source.h"
+#include "engine/audio/clip_decode_batch.h"
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
 #include "engine/resources/resources.h"
@@ -26,6 +30,55 @@ std::set<std::string>& Reported() {
 }
 
 const ProcessState kReportedState{[] { Reported().clear(); }};
+
+// Files decoding in the background, with the stand-ins Load gives for them meanwhile.
+struct PendingFiles {
+    std::vector<std::string> names;
+    std::vector<std::filesystem::path> paths;
+    std::vector<std::shared_ptr<const AudioClip>> standIns;
+    std::unique_ptr<ClipDecodeBatch> batch;
+};
+
+struct Background {
+    bool on = false;
+    std::vector<PendingFiles> pending;
+    // Each stand-in handed over, kept alive beside its decoded clip (none when it could not be read).
+    std::map<const AudioClip*, std::pair<std::shared_ptr<const AudioClip>, std::shared_ptr<const AudioClip>>> decoded;
+};
+
+Background& BackgroundDecoding() {
+    static Background background;
+    return background;
+}
+
+const ProcessState kBackgroundState{[] { BackgroundDecoding() = Background{}; }};
+
+void ReportUnreadable(const std::string& name, const std::string& error) {
+    Log::Error("The clip '" + name + "' could not be read: " + error);
+}
+
+// Opens the files (their shapes make the stand-ins) and starts decoding them; a file that does not open
+// is left for Load to report.
+void StartDecoding(std::vector<std::string> names, std::vector<std::filesystem::path> paths) {
+    PendingFiles files;
+    std::vector<std::unique_ptr<AudioStream>> streams;
+    // Opened without the mute: the decoders' notes come from damaged frames, which opening reads
+    // none of, and the mute is one at a time (an earlier batch decoding holds it).
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::string error;
+        auto stream = AudioStream::Open(paths[i].string(), error);
+        if (!stream) continue;
+        files.standIns.push_back(AudioClip::CreatePending(paths[i].stem().string(), stream->channels(),
+                                                          stream->sampleRate(), stream->reportedFrames()));
+        files.names.push_back(std::move(names[i]));
+        files.paths.push_back(std::move(paths[i]));
+        streams.push_back(std::move(stream));
+    }
+    if (streams.empty()) return;
+    for (std::size_t i = 0; i < files.names.size(); ++i) ClipLibrary::Register(files.names[i], files.standIns[i]);
+    files.batch = std::make_unique<ClipDecodeBatch>(std::move(streams));
+    BackgroundDecoding().pending.push_back(std::move(files));
+}
 
 // The first of the files a name may stand for, or nothing.
 std::optional<std::filesystem::path> FindClipFile(const std::string& name) {
@@ -62,7 +115,7 @@ std::shared_ptr<const AudioClip> ClipLibrary::Load(const std::string& name) {
         std::string error;
         auto clip = AudioClip::Load(*path, error);
         if (!clip) {
-            Log::Error("The clip '" + name + "' could not be read: " + error);
+            ReportUnreadable(name, error);
             return nullptr;
         }
         Register(name, clip);
@@ -83,12 +136,50 @@ void ClipLibrary::Preload(std::span<const std::string> names) {
             paths.push_back(std::move(*path));
         }
     }
+    if (BackgroundDecoding().on) {
+        StartDecoding(std::move(found), std::move(paths));
+        return;
+    }
     std::vector<std::string> errors;
     const auto clips = AudioClip::LoadAll(paths, errors);
     for (std::size_t i = 0; i < clips.size(); ++i) {
         if (clips[i]) Register(found[i], clips[i]);
     }
 }
+
+void ClipLibrary::DecodeInBackground(bool background) { BackgroundDecoding().on = background; }
+
+void ClipLibrary::HandOverDecoded() {
+    Background& background = BackgroundDecoding();
+    for (auto files = background.pending.begin(); files != background.pending.end();) {
+        if (!files->batch->Done()) {
+            ++files;
+            continue;
+        }
+        std::vector<std::string> errors;
+        auto audio = files->batch->Take(errors);
+        for (std::size_t i = 0; i < audio.size(); ++i) {
+            std::shared_ptr<const AudioClip> clip;
+            if (audio[i]) {
+                clip = AudioClip::FromDecoded(files->paths[i], std::move(*audio[i]), files->paths[i].stem().string());
+                Register(files->names[i], clip);
+            } else {
+                ReportUnreadable(files->names[i], errors[i]);
+            }
+            background.decoded[files->standIns[i].get()] = {files->standIns[i], clip};
+            AudioSource::HandOver(*files->standIns[i], clip);
+        }
+        files = background.pending.erase(files);
+    }
+}
+
+std::shared_ptr<const AudioClip> ClipLibrary::Decoded(const std::shared_ptr<const AudioClip>& clip) {
+    const auto& decoded = BackgroundDecoding().decoded;
+    const auto it = decoded.find(clip.get());
+    return it == decoded.end() ? clip : it->second.second;
+}
+
+void ClipLibrary::StopDecoding() { BackgroundDecoding().pending.clear(); }
 
 void ClipLibrary::Register(const std::string& name, std::shared_ptr<const AudioClip> clip) {
     Resources::Register<const AudioClip>(name, std::move(clip));

@@ -17,6 +17,14 @@ void Voice::SetClip(std::shared_ptr<const AudioClip> clip) {
     Stop();
 }
 
+void Voice::ReplaceClip(std::shared_ptr<const AudioClip> clip) {
+    clip_ = std::move(clip);
+    if (!clip_)
+        Stop();  // it could not be decoded
+    else if (position_ >= static_cast<double>(clip_->Samples()))
+        position_ = 0;
+}
+
 void Voice::Play() {
     if (!clip_) return;
     if (state_ != State::Stopped) position_ = 0;

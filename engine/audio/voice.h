@@ -17,6 +17,9 @@ public:
     // Stops the voice and takes the clip (or none) from its start.
     void SetClip(std::shared_ptr<const AudioClip> clip);
     const std::shared_ptr<const AudioClip>& Clip() const { return clip_; }
+    // Takes a clip in place of a stand-in of its shape, going on where the voice is and as it plays;
+    // none stops it.
+    void ReplaceClip(std::shared_ptr<const AudioClip> clip);
 
     // Plays from the position set while stopped (0 after a stop or an end); restarts a playing or paused
     // voice from the start. Nothing without a clip.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/audio/clip_library.h"
 #include "engine/core/application.h"
 #include "engine/core/color.h"
 #include "engine/core/time.h"
@@ -43,6 +44,7 @@ void FrameLoop::Run() {
         const bool draw = !display_.IsHeadless() || options_.drawEveryFrame || display_.ScreenshotRequested();
         world_.SetDrawing(draw);
         if (draw) display_.Clear(Color::Black());
+        ClipLibrary::HandOverDecoded();
         world_.Step(delta);
         if (draw) display_.Present();
         if (options_.afterFrame) options_.afterFrame(Time::FrameCount());
